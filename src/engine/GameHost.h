@@ -1,0 +1,41 @@
+#pragma once
+
+#include "TextScreen.h"
+
+#include <QString>
+
+enum class RCommandButton { Nav, She, Pha, Tor, Com };
+// The character-cell screens beside the message screen.
+enum class RScreen { Alert, LongRange, Damage, Status, Galaxy };
+
+// Everything the game asks of the window around it. The main window implements it;
+// the headless driver and the tests stand in for it.
+class RGameHost {
+public:
+    virtual ~RGameHost() = default;
+
+    virtual RTextScreen& Screen(RScreen which) = 0;
+
+    // The sector view draws the sector codes only while shown; out of order it is hatched.
+    virtual void SetSectorViewShown(bool shown) = 0;
+    virtual void ActivateSectorView() = 0;
+    virtual void DeactivateSectorView() = 0;
+
+    virtual void SetCommandButtonEnabled(RCommandButton button, bool enabled) = 0;
+    virtual void SetNavGlyphDamaged(bool damaged) = 0;
+    // "New Mission" and "Explain Instructions" show only between missions.
+    virtual void ShowBetweenMissionButtons(bool shown) = 0;
+    // The region-name map beside the bottom panel.
+    virtual void SetMapLabel(const QString& caption) = 0;
+
+    // Opens the link to the sound server the first time a mission starts.
+    virtual void LinkSoundServer() = 0;
+    // -1 silence, 0 condition red, 1 any other condition.
+    virtual void SendSoundState(int state) = 0;
+
+    // A modal Yes/No question; true for Yes.
+    virtual bool AskYesNo(const QString& text) = 0;
+
+    // Every line of the captain's log as it is reported, shown or not.
+    virtual void LineReported(const QString& text) = 0;
+};

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "GameHost.h"
+#include "GressikEntry.h"
+#include "RLogData.h"
+#include "RandomSource.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+template <typename T> using QuadrantTable = std::array<std::array<T, 8>, 8>;
+
+// What a quadrant's galaxy code holds.
+struct QuadrantCounts {
+    int GressiksHere = 0;
+    int StarbasesHere = 0;
+    int StarsHere = 0;
+};
+
+// The one game object: the galaxy, the quadrant the ship is in, the ship, the enemy
+// ships in view, the devices, the captain's log of the current mission and the
+// career counters. The window reads and writes its fields directly.
+class RQuorvex {
+public:
+    RQuorvex(RTextScreen* messageScreen, RGameHost& host, RRandomSource& random);
+    ~RQuorvex();
+    RQuorvex(const RQuorvex&) = delete;
+    RQuorvex& operator=(const RQuorvex&) = delete;
+
+    RTextScreen* MessageScreen;
+    QString BlankMapPart;
+    // Rows 1-3, 4-6 and 7-8 of the quadrant, 3 characters a sector.
+    std::array<QString, 3> SectorMap;
+    QString RegionNames;
+    QString QuadrantName;
+    QString RomanNumerals;
+    // Quadrant codes: enemies x 100 + starbases x 10 + stars.
+    QuadrantTable<int> Galaxy{};
+    // The computer's memory of the quadrants seen; 0 = never recorded.
+    QuadrantTable<int> GalaxyRecord{};
+    // Row step and column step of the whole courses 1 to 9.
+    std::array<std::array<double, 2>, 9> CourseVectors{};
+    std::array<GressikEntry, 3> Gressiks{};
+    QString SeparatorLine;
+    QString Condition;
+    QString DeviceNames;
+    QString MapSeparatorLine;
+    double RepairTimeExtra = 0;
+    int Step = 1;
+    double Stardate = 0;
+    double StartStardate = 0;
+    double MissionLength = 0;
+    int Docked = 0;
+    double InitialEnergy = 0;
+    double Energy = 0;
+    int Torpedoes = 0;
+    int InitialTorpedoes = 0;
+    double GressikEnergy = 0;
+    double Shields = 0;
+    int SectorRow = 0, SectorCol = 0;
+    int QuadrantRow = 0, QuadrantCol = 0;
+    std::array<double, 8> DeviceDamage{};
+    int StarbasesLeft = 0;
+    int GressiksLeft = 0;
+    int GressiksAtStart = 0;
+    int StarbaseRow = 0, StarbaseCol = 0;
+    // What the sector view draws: 0 empty, 1 ship, 2 enemy, 3 starbase, 4 star.
+    QuadrantTable<int> SectorCodes{};
+    RColour ConditionColour = Colours::White;
+    QStringList GalaxyMapList;
+    QList<RLogData> Log;
+    QString AcceptedCourse;
+    QString AcceptedWarp;
+    int MissionsPlayed = 0;
+    int BestRating = 0;
+    int MissionsWon = 0;
+    int GoldMedals = 0;
+    int SilverMedals = 0;
+    int BronzeMedals = 0;
+    int RatingTotal = 0;
+    int Rating = 0;
+    QString DocumentsFolder;
+
+    RGameHost& Host;
+
+    // Game text: logged under the current stardate, and printed on the message screen when shown.
+    void Report(const QString& text, RColour colour, bool highlight, bool show);
+
+    // The sector map.
+    void InsertAtSector(int row, int col, const QString& symbol);
+    bool SectorHolds(int row, int col, const QString& symbol) const;
+    std::pair<int, int> FindEmptySector();
+    void SetSectorCode(int i, int j, const QString& symbol);
+
+    void MakeQuadrantName(int row, int col, bool withoutNumeral);
+    QuadrantCounts QuadrantContents() const;
+    double GressikDistance(int i) const;
+    QString DeviceName(int i) const;
+
+    // The mission flow.
+    void NewMission();
+    int RunMissionFlow();
+    void EndMission();
+
+    // The scans and the galactic record.
+    void ShortRangeScan(int dockingTest);
+    void LongRangeScan();
+    void WriteGalaxyMap(bool record);
+    void ShowGalacticRecord();
+
+    // Shields and damage control.
+    std::optional<double> ShieldCommandInput(const QString& typed) const;
+    void SetShields(double units);
+    void DamageReport();
+    int OfferRepairs();
+
+private:
+    RRandomSource& Randomness;
+
+    double Random() { return Randomness.Next(); }
+    int RandomSector() { return static_cast<int>(Random() * 8) + 1; }
+    bool PastDeadline() const { return Stardate > StartStardate + MissionLength; }
+
+    void SetUpMission();
+    void GenerateGalaxy();
+    void ReportOrders();
+    void EnterQuadrant();
+    void LongRangeScanAndRecord();
+    void UpdateButtonsAndTestStranded();
+    void ReportCondition(int gressiksHere);
+    void LogSectorScan();
+    QString StatusText(int row) const;
+    void ShowShortStatus();
+    QString LongRangeCell(int row, int col);
+    RColour RecordCellColour(int row, int col, int code) const;
+    void ShowDamageReport();
+};

@@ -1,0 +1,23 @@
+#include "RandomSource.h"
+
+#include <chrono>
+#include <string>
+
+std::uint64_t RSeededRandom::ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+double RSeededRandom::Next() {
+    // The top 53 bits give every double in [0, 1) on an even grid; 1 is never drawn.
+    return static_cast<double>(Generator() >> 11) * 0x1.0p-53;
+}
+
+ROutOfDraws::ROutOfDraws(std::size_t used)
+    : std::runtime_error("out of random draws after " + std::to_string(used) + " draws"),
+      DrawsUsed(used) {}
+
+double RScriptedRandom::Next() {
+    if (Position == Draws.size())
+        throw ROutOfDraws(Position);
+    return Draws[Position++];
+}

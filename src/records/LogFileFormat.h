@@ -1,0 +1,10 @@
+#pragma once
+
+#include "RLogData.h"
+
+#include <QByteArray>
+#include <QList>
+
+// The captain's log as its file holds it, after the byte-order mark: per entry a
+// "{%9.4f}" stardate line, the entry's lines, and an "{end}" line, all ending in CR LF.
+QByteArray LogFileBody(const QList<RLogData>& log);

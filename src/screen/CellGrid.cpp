@@ -1,0 +1,65 @@
+#include "CellGrid.h"
+
+#include <algorithm>
+
+RCellGrid::RCellGrid(int columns, int rows)
+    : Columns(columns), Rows(rows), Cells(static_cast<size_t>(columns) * rows) {}
+
+void RCellGrid::WriteText(const QString& text, RColour colour, bool highlight) {
+    for (QChar unit : text) {
+        Cells[CursorRow * Columns + CursorColumn] = ScreenCell{unit.unicode(), colour, highlight};
+        if (++CursorColumn == Columns) {
+            CursorColumn = 0;
+            ++CursorRow;
+        }
+        if (CursorRow == Rows)
+            ScrollUp();
+    }
+    NotifyChanged();
+}
+
+void RCellGrid::WriteLine(const QString& text, RColour colour, bool highlight) {
+    WriteText(text, colour, highlight);
+    ++CursorRow;
+    CursorColumn = 0;
+    if (CursorRow == Rows)
+        ScrollUp();
+    NotifyChanged();
+}
+
+void RCellGrid::ScrollUp() {
+    std::copy(Cells.begin() + Columns, Cells.end(), Cells.begin());
+    std::fill(Cells.end() - Columns, Cells.end(), ScreenCell{});
+    CursorRow = Rows - 1;
+    CursorColumn = 0;
+    NotifyChanged();
+}
+
+void RCellGrid::ClearScreen() {
+    std::fill(Cells.begin(), Cells.end(), ScreenCell{});
+    CursorColumn = 0;
+    CursorRow = 0;
+    NotifyChanged();
+}
+
+void RCellGrid::Activate() {
+    Active = true;
+    NotifyChanged();
+}
+
+void RCellGrid::Deactivate() {
+    Active = false;
+    NotifyChanged();
+}
+
+QString RCellGrid::RowText(int row) const {
+    QString text(Columns, u' ');
+    for (int column = 0; column < Columns; ++column)
+        text[column] = QChar(At(row, column).Char);
+    return text;
+}
+
+void RCellGrid::NotifyChanged() {
+    if (Changed)
+        Changed();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// A colour as the game stores it: 24 bits in blue-green-red order (0x00BBGGRR).
+using RColour = std::uint32_t;
+
+namespace Colours {
+constexpr RColour White = 16777215;
+constexpr RColour Red = 255;
+constexpr RColour Green = 65280;
+constexpr RColour Yellow = 65535;
+constexpr RColour Cyan = 16776960;
+} // namespace Colours

@@ -1,0 +1,71 @@
+#include "GlyphPictures.h"
+
+namespace {
+
+constexpr QRgb DotColour = 0xFFFFFFFF;
+constexpr QRgb FieldColour = 0xFF000000;
+
+// Dots are clipped to the picture, so any scale and gap can be drawn.
+void SetPixel(QImage& picture, int x, int y) {
+    if (picture.valid(x, y))
+        picture.setPixel(x, y, DotColour);
+}
+
+// Whitens the box [x1, x2) x [y1, y2).
+void FillBox(QImage& picture, int x1, int y1, int x2, int y2) {
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x)
+            SetPixel(picture, x, y);
+}
+
+// Whitens the filled ellipse inscribed in the box [x1, x2) x [y1, y2): a pixel belongs
+// to it when its centre lies inside or on the ellipse. Doubling every coordinate keeps
+// the test in integers, so the same dot always gives the same pixels.
+void FillEllipse(QImage& picture, int x1, int y1, int x2, int y2) {
+    const long long width = x2 - x1;
+    const long long height = y2 - y1;
+    for (int y = y1; y < y2; ++y) {
+        const long long dy = 2LL * y + 1 - y1 - y2;
+        for (int x = x1; x < x2; ++x) {
+            const long long dx = 2LL * x + 1 - x1 - x2;
+            if (dx * dx * height * height + dy * dy * width * width <= width * width * height * height)
+                SetPixel(picture, x, y);
+        }
+    }
+}
+
+void DrawDot(QImage& picture, double cx, double cy, double radius, DotSize size) {
+    // static_cast truncates toward zero: a box starting just left of 0 starts at 0.
+    const int x1 = static_cast<int>(cx - radius);
+    const int y1 = static_cast<int>(cy - radius);
+    const int x2 = static_cast<int>(cx + radius);
+    const int y2 = static_cast<int>(cy + radius);
+    if (x2 - x1 <= 0 && y2 - y1 <= 0)
+        SetPixel(picture, x1, y1);
+    else if (x2 - x1 > 1 || y2 - y1 > 1)
+        FillEllipse(picture, x1, y1, x2, y2);
+    else // too small for an ellipse to show: a short bar, or a square for a large dot
+        FillBox(picture, x1, y1, x1 + (size == DotSize::Large ? 2 : 1), y1 + 2);
+}
+
+QImage DrawGlyph(const Glyph& glyph, int dotScale, int cellWidth, int cellHeight, DotSize size) {
+    QImage picture(cellWidth, cellHeight, QImage::Format_RGB32);
+    picture.fill(FieldColour);
+    const double pitch = dotScale / 8.0;
+    const double radius = dotScale * (size == DotSize::Large ? 0.08 : 0.05);
+    for (int column = 0; column < GlyphColumns; ++column)
+        for (int row = 0; row < GlyphRows; ++row)
+            if (glyph[column] >> row & 1)
+                DrawDot(picture, pitch * column + pitch / 2, pitch * row + pitch / 2, radius, size);
+    return picture;
+}
+
+} // namespace
+
+GlyphPictures DrawGlyphPictures(const std::array<Glyph, GlyphCount>& table, int dotScale,
+                                int cellWidth, int cellHeight, DotSize size) {
+    GlyphPictures pictures;
+    for (int g = 0; g < GlyphCount; ++g)
+        pictures[g] = DrawGlyph(table[g], dotScale, cellWidth, cellHeight, size);
+    return pictures;
+}

@@ -1,0 +1,136 @@
+#include "RQVScreen.h"
+
+#include "QtColour.h"
+
+#include <QPainter>
+
+#include <cstring>
+
+namespace {
+
+// The frame's blue band is this wide inside the widget; the cells fill the rest.
+constexpr int Margin = 5;
+constexpr int FramePenWidth = 2 * Margin; // centred on the outline, half of it lies outside
+constexpr int CornerRadius = 15;
+constexpr RColour FrameBlue = 0xFF0000;
+
+// The out-of-order overlay, XORed over the field: white, with red lines at 45 degrees
+// both ways every 8 pixels. Entry [y % 8][x % 8] belongs to pixel (x, y) of the field.
+constexpr auto HatchOverlay = [] {
+    std::array<std::array<QRgb, 8>, 8> overlay{};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool hatch = (x - y + 8) % 8 == 0 || (x + y) % 8 == 7;
+            overlay[y][x] = QtRgb(hatch ? Colours::Red : Colours::White) & RGB_MASK;
+        }
+    return overlay;
+}();
+
+// The rounded frame around a black field. The corners outside it stay transparent, so
+// whatever lies behind the screen shows there.
+QImage DrawFrame(int width, int height) {
+    QImage frame(width, height, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgb(QtRgb(FrameBlue)), FramePenWidth));
+    painter.setBrush(Qt::black);
+    painter.drawRoundedRect(QRectF(0, 0, width, height), CornerRadius, CornerRadius);
+    return frame;
+}
+
+// Four pixels ANDed at once; the compiler makes this one vector operation.
+void PaintFour(QRgb* out, const QRgb* dots, QRgb colour) {
+    std::array<QRgb, 4> pixels;
+    std::memcpy(pixels.data(), dots, sizeof pixels);
+    for (QRgb& pixel : pixels)
+        pixel &= colour;
+    std::memcpy(out, pixels.data(), sizeof pixels);
+}
+
+// One pixel line of a cell, four pixels at a time. The last group of four overlaps the
+// one before it when the width is not a multiple of four: it rewrites the same values.
+void PaintLine(QRgb* out, const QRgb* dots, int width, QRgb colour) {
+    if (width < 4) {
+        for (int x = 0; x < width; ++x)
+            out[x] = dots[x] & colour;
+        return;
+    }
+    for (int x = 0; x < width - 4; x += 4)
+        PaintFour(out + x, dots + x, colour);
+    PaintFour(out + width - 4, dots + width - 4, colour);
+}
+
+} // namespace
+
+RQVScreen::RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphTable,
+                     int columns, int rows, int dotScale, int columnGap, int rowGap)
+    : QWidget(owner), Grid(columns, rows), CellWidth(dotScale * (GlyphColumns + columnGap) / 8),
+      CellHeight(dotScale * (GlyphRows + rowGap) / 8),
+      NormalGlyphs(DrawGlyphPictures(glyphTable, dotScale, CellWidth, CellHeight, DotSize::Small)),
+      BoldGlyphs(DrawGlyphPictures(glyphTable, dotScale, CellWidth, CellHeight, DotSize::Large)),
+      Composed(DrawFrame(columns * CellWidth + 2 * Margin, rows * CellHeight + 2 * Margin)) {
+    setMinimumSize(CellWidth + 2 * Margin, CellHeight + 2 * Margin);
+    resize(Composed.size());
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    for (int g = 0; g < GlyphCount; ++g) {
+        GlyphDots[g] = reinterpret_cast<const QRgb*>(NormalGlyphs[g].constBits());
+        GlyphDots[GlyphCount + g] = reinterpret_cast<const QRgb*>(BoldGlyphs[g].constBits());
+    }
+    // The game expects to see what it wrote as soon as the call returns.
+    Grid.Changed = [this] { repaint(); };
+}
+
+void RQVScreen::WriteText(const QString& text, RColour colour, bool highlight) {
+    Grid.WriteText(text, colour, highlight);
+}
+
+void RQVScreen::WriteLine(const QString& text, RColour colour, bool highlight) {
+    Grid.WriteLine(text, colour, highlight);
+}
+
+void RQVScreen::ScrollUp() { Grid.ScrollUp(); }
+void RQVScreen::ClearScreen() { Grid.ClearScreen(); }
+void RQVScreen::Activate() { Grid.Activate(); }
+void RQVScreen::Deactivate() { Grid.Deactivate(); }
+
+const QImage& RQVScreen::Picture() {
+    DrawCells();
+    if (!Grid.Active)
+        HatchField();
+    return Composed;
+}
+
+void RQVScreen::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, Picture());
+}
+
+// Cell by cell: each glyph pixel ANDed with the cell's colour, so white dots take the
+// colour and the black field stays black.
+void RQVScreen::DrawCells() {
+    const int width = CellWidth;
+    const int height = CellHeight;
+    const qsizetype stride = Composed.bytesPerLine() / sizeof(QRgb);
+    QRgb* const field = reinterpret_cast<QRgb*>(Composed.scanLine(Margin)) + Margin;
+    const ScreenCell* cell = Grid.Cells.data();
+    for (int row = 0; row < Grid.Rows; ++row)
+        for (int column = 0; column < Grid.Columns; ++column, ++cell) {
+            const QRgb* dots = GlyphDots[cell->Highlight * GlyphCount + GlyphIndex(cell->Char)];
+            const QRgb colour = QtRgb(cell->Colour);
+            QRgb* out = field + row * height * stride + column * width;
+            for (int line = 0; line < height; ++line, out += stride, dots += width)
+                PaintLine(out, dots, width, colour);
+        }
+}
+
+void RQVScreen::HatchField() {
+    const int width = Grid.Columns * CellWidth;
+    const int height = Grid.Rows * CellHeight;
+    for (int y = 0; y < height; ++y) {
+        auto* out = reinterpret_cast<QRgb*>(Composed.scanLine(Margin + y)) + Margin;
+        const auto& overlay = HatchOverlay[y % 8];
+        for (int x = 0; x < width; ++x)
+            out[x] ^= overlay[x % 8];
+    }
+}

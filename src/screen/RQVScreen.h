@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CellGrid.h"
+#include "GlyphPictures.h"
+#include "ScreenFont.h"
+#include "TextScreen.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+
+// A character-cell screen: a fixed grid of text cells drawn in the dot font, each cell
+// in its own colour, on a black field inside a thick blue rounded frame. Out of order,
+// it lays a red cross-hatch over the text without losing it. Every operation repaints
+// the widget before it returns.
+class RQVScreen : public QWidget, public RTextScreen {
+public:
+    // dotScale is the dot pitch in eighths of a pixel; the gaps are extra blank dots to
+    // the right of and below each glyph.
+    RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphTable, int columns,
+              int rows, int dotScale, int columnGap, int rowGap);
+
+    RCellGrid Grid;
+    const int CellWidth;
+    const int CellHeight;
+    const GlyphPictures NormalGlyphs;
+    const GlyphPictures BoldGlyphs;
+
+    void WriteText(const QString& text, RColour colour, bool highlight = false) override;
+    void WriteLine(const QString& text, RColour colour, bool highlight = false) override;
+    void ScrollUp() override;
+    void ClearScreen() override;
+    void Activate() override;
+    void Deactivate() override;
+
+    // The whole screen as it must look now, composed afresh from the cells.
+    const QImage& Picture();
+
+    QSize sizeHint() const override { return Composed.size(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The frame is drawn once; every compose rewrites only the field inside it.
+    QImage Composed;
+    // The pixels of NormalGlyphs, then of BoldGlyphs: lines of exactly CellWidth pixels.
+    std::array<const QRgb*, 2 * GlyphCount> GlyphDots;
+
+    void DrawCells();
+    void HatchField();
+};

@@ -1,0 +1,340 @@
+#include "GlyphPictures.h"
+#include "QtColour.h"
+#include "RQVScreen.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr QRgb Black = 0xFF000000;
+constexpr QRgb White = 0xFFFFFFFF;
+constexpr QRgb Blue = 0xFF0000FF;
+constexpr int Margin = 5;
+// Channels that differ from each other and from 0 and 0xFF, so a swapped channel or a
+// wrong combine shows.
+constexpr RColour Odd = 0x2A9C5E;
+
+using Font = std::array<Glyph, GlyphCount>;
+
+// Every glyph a different pseudo-random pattern, reaching every dot row and column.
+Font MixedFont() {
+    Font font{};
+    std::uint32_t seed = 2024;
+    for (Glyph& glyph : font)
+        for (std::uint8_t& column : glyph) {
+            seed = seed * 1103515245u + 12345u;
+            column = static_cast<std::uint8_t>(seed >> 16);
+        }
+    return font;
+}
+
+// Glyph 0 has a single dot; all others are blank.
+Font OneDot(int column, int row) {
+    Font font{};
+    font[0][column] = static_cast<std::uint8_t>(1 << row);
+    return font;
+}
+
+QImage BlackWith(QSize size, const QRect& white) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Black);
+    for (int y = white.top(); y <= white.bottom(); ++y)
+        for (int x = white.left(); x <= white.right(); ++x)
+            picture.setPixel(x, y, White);
+    return picture;
+}
+
+QImage Cell(const QImage& picture, const RQVScreen& screen, int row, int column) {
+    return picture
+        .copy(Margin + column * screen.CellWidth, Margin + row * screen.CellHeight,
+              screen.CellWidth, screen.CellHeight)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A glyph picture as a cell of the given colour shows it.
+QImage Coloured(const QImage& glyph, RColour colour) {
+    QImage cell = glyph.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            cell.setPixel(x, y, cell.pixel(x, y) & QtRgb(colour));
+    return cell;
+}
+
+bool InField(const QImage& picture, int x, int y) {
+    return x >= Margin && y >= Margin && x < picture.width() - Margin &&
+           y < picture.height() - Margin;
+}
+
+// What the out-of-order overlay XORs into pixel (x, y) of the field.
+QRgb Hatch(int x, int y) {
+    const bool line = (x - y) % 8 == 0 || (x + y) % 8 == 7;
+    return line ? 0x00FF0000 : 0x00FFFFFF;
+}
+
+class PaintCounter : public QObject {
+public:
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class ScreenWidgetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sizes_data();
+    void sizes();
+    void normalDotsAtScale8AreTheSetBits();
+    void boldDotsAtScale8_data();
+    void boldDotsAtScale8();
+    void dotsAtScale16_data();
+    void dotsAtScale16();
+    void screenDrawsGlyphsAtItsOwnScale();
+    void cellsShowTheirGlyphInTheirColour_data();
+    void cellsShowTheirGlyphInTheirColour();
+    void blankScreenIsBlackInsideABlueFrame();
+    void outOfOrderHatchesTheFieldOnly();
+    void activateRestoresThePicture();
+    void everyOperationRepaintsBeforeItReturns();
+};
+
+void ScreenWidgetTest::sizes_data() {
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("dotScale");
+    QTest::addColumn<int>("columnGap");
+    QTest::addColumn<int>("rowGap");
+    QTest::addColumn<QSize>("cell");
+    QTest::addColumn<QSize>("panel");
+
+    QTest::newRow("alert") << 30 << 1 << 16 << 0 << 0 << QSize(14, 16) << QSize(430, 26);
+    QTest::newRow("long range") << 20 << 11 << 16 << 0 << 0 << QSize(14, 16) << QSize(290, 186);
+    QTest::newRow("damage") << 40 << 12 << 8 << 0 << 4 << QSize(7, 12) << QSize(290, 154);
+    QTest::newRow("status") << 20 << 15 << 16 << 0 << 2 << QSize(14, 20) << QSize(290, 310);
+    QTest::newRow("message") << 56 << 20 << 8 << 0 << 2 << QSize(7, 10) << QSize(402, 210);
+    QTest::newRow("galaxy") << 39 << 27 << 8 << 0 << 0 << QSize(7, 8) << QSize(283, 226);
+    QTest::newRow("odd scale truncates") << 3 << 2 << 12 << 1 << 1 << QSize(12, 13) << QSize(46, 36);
+}
+
+void ScreenWidgetTest::sizes() {
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, dotScale);
+    QFETCH(int, columnGap);
+    QFETCH(int, rowGap);
+    QFETCH(QSize, cell);
+    QFETCH(QSize, panel);
+    QWidget owner;
+    RQVScreen screen(&owner, MixedFont(), columns, rows, dotScale, columnGap, rowGap);
+    QCOMPARE(screen.parentWidget(), &owner);
+    QCOMPARE(QSize(screen.CellWidth, screen.CellHeight), cell);
+    QCOMPARE(screen.size(), panel);
+    QCOMPARE(screen.minimumSize(), cell + QSize(10, 10));
+    QCOMPARE(screen.Picture().size(), panel);
+    QCOMPARE(screen.Grid.Columns, columns);
+    QCOMPARE(screen.Grid.Rows, rows);
+}
+
+void ScreenWidgetTest::normalDotsAtScale8AreTheSetBits() {
+    const Font font = MixedFont();
+    const GlyphPictures pictures = DrawGlyphPictures(font, 8, 7, 10, DotSize::Small);
+    for (int g = 0; g < GlyphCount; ++g) {
+        QImage expected = BlackWith(QSize(7, 10), QRect());
+        for (int column = 0; column < GlyphColumns; ++column)
+            for (int row = 0; row < GlyphRows; ++row)
+                if (font[g][column] >> row & 1)
+                    expected.setPixel(column, row, White);
+        QCOMPARE(pictures[g], expected);
+    }
+}
+
+// A large dot at scale 8 fills the two-by-two box up and left of its position, cut off
+// at the top and left edges of the cell.
+void ScreenWidgetTest::boldDotsAtScale8_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QRect>("box");
+
+    QTest::newRow("top left corner") << 0 << 0 << QRect(0, 0, 2, 2);
+    QTest::newRow("top edge") << 3 << 0 << QRect(2, 0, 2, 1);
+    QTest::newRow("left edge") << 0 << 3 << QRect(0, 2, 1, 2);
+    QTest::newRow("inside") << 3 << 4 << QRect(2, 3, 2, 2);
+    QTest::newRow("bottom right") << 6 << 7 << QRect(5, 6, 2, 2);
+}
+
+void ScreenWidgetTest::boldDotsAtScale8() {
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QRect, box);
+    const GlyphPictures pictures = DrawGlyphPictures(OneDot(column, row), 8, 7, 8, DotSize::Large);
+    QCOMPARE(pictures[0], BlackWith(QSize(7, 8), box));
+}
+
+// At scale 16 a small dot is a bar one pixel wide and two high; a large dot fills the
+// three-by-three box around its centre, cut off at the top and left edges.
+void ScreenWidgetTest::dotsAtScale16_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QRect>("small");
+    QTest::addColumn<QRect>("large");
+
+    for (int column = 0; column < GlyphColumns; ++column)
+        for (int row = 0; row < GlyphRows; ++row) {
+            const int left = std::max(2 * column - 1, 0);
+            const int top = std::max(2 * row - 1, 0);
+            QTest::addRow("dot %d,%d", column, row)
+                << column << row << QRect(2 * column, 2 * row, 1, 2)
+                << QRect(QPoint(left, top), QPoint(2 * column + 1, 2 * row + 1));
+        }
+}
+
+void ScreenWidgetTest::dotsAtScale16() {
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QRect, small);
+    QFETCH(QRect, large);
+    const Font font = OneDot(column, row);
+    QCOMPARE(DrawGlyphPictures(font, 16, 14, 16, DotSize::Small)[0], BlackWith(QSize(14, 16), small));
+    QCOMPARE(DrawGlyphPictures(font, 16, 14, 16, DotSize::Large)[0], BlackWith(QSize(14, 16), large));
+}
+
+void ScreenWidgetTest::screenDrawsGlyphsAtItsOwnScale() {
+    const Font font = MixedFont();
+    RQVScreen screen(nullptr, font, 20, 15, 16, 0, 2);
+    const GlyphPictures normal = DrawGlyphPictures(font, 16, 14, 20, DotSize::Small);
+    const GlyphPictures bold = DrawGlyphPictures(font, 16, 14, 20, DotSize::Large);
+    for (int g = 0; g < GlyphCount; ++g) {
+        QCOMPARE(screen.NormalGlyphs[g], normal[g]);
+        QCOMPARE(screen.BoldGlyphs[g], bold[g]);
+    }
+}
+
+void ScreenWidgetTest::cellsShowTheirGlyphInTheirColour_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<RColour>("colour");
+    QTest::addColumn<bool>("highlight");
+    QTest::addColumn<int>("glyph");
+
+    QTest::newRow("letter") << "A" << Odd << false << GlyphIndex(u'A');
+    QTest::newRow("highlighted letter") << "A" << Odd << true << GlyphIndex(u'A');
+    QTest::newRow("white") << "z" << Colours::White << false << GlyphIndex(u'z');
+    QTest::newRow("red") << "#" << Colours::Red << true << GlyphIndex(u'#');
+    QTest::newRow("accented letter") << QString(QChar(0xE9)) << Odd << false << GlyphIndex(u'~');
+    QTest::newRow("carriage return") << "\r" << Odd << false << GlyphIndex(u'~');
+    QTest::newRow("delete") << QString(QChar(127)) << Odd << true << GlyphIndex(u'~');
+}
+
+void ScreenWidgetTest::cellsShowTheirGlyphInTheirColour() {
+    QFETCH(QString, text);
+    QFETCH(RColour, colour);
+    QFETCH(bool, highlight);
+    QFETCH(int, glyph);
+    RQVScreen screen(nullptr, MixedFont(), 4, 3, 8, 0, 2);
+    screen.WriteText("AB", Colours::Green);
+    screen.WriteLine("", Colours::White);
+    screen.WriteText("x", Colours::Cyan);
+    screen.WriteText(text, colour, highlight);
+
+    const QImage picture = screen.Picture();
+    const GlyphPictures& glyphs = highlight ? screen.BoldGlyphs : screen.NormalGlyphs;
+    QCOMPARE(Cell(picture, screen, 1, 1), Coloured(glyphs[glyph], colour));
+    // Its neighbours are untouched by it.
+    QCOMPARE(Cell(picture, screen, 1, 0), Coloured(screen.NormalGlyphs[GlyphIndex(u'x')], Colours::Cyan));
+    QCOMPARE(Cell(picture, screen, 0, 1), Coloured(screen.NormalGlyphs[GlyphIndex(u'B')], Colours::Green));
+    QCOMPARE(Cell(picture, screen, 1, 2), Coloured(screen.NormalGlyphs[GlyphIndex(u' ')], Colours::White));
+}
+
+void ScreenWidgetTest::blankScreenIsBlackInsideABlueFrame() {
+    // Every glyph but the blank one is solid, so only the blank glyph can leave the field black.
+    Font font;
+    font.fill(Glyph{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    font[GlyphIndex(u' ')] = {};
+    RQVScreen screen(nullptr, font, 40, 12, 8, 0, 4);
+    const QImage picture = screen.Picture();
+    const int width = picture.width();
+    const int height = picture.height();
+    for (int y = Margin; y < height - Margin; ++y)
+        for (int x = Margin; x < width - Margin; ++x)
+            QCOMPARE(picture.pixel(x, y), Black);
+    // The blue band: 5 pixels on every side, away from the rounded corners.
+    for (int d = 0; d < Margin; ++d) {
+        QCOMPARE(picture.pixel(d, height / 2), Blue);
+        QCOMPARE(picture.pixel(width - 1 - d, height / 2), Blue);
+        QCOMPARE(picture.pixel(width / 2, d), Blue);
+        QCOMPARE(picture.pixel(width / 2, height - 1 - d), Blue);
+    }
+    // Outside the rounded corners nothing is painted, so the owner's background shows.
+    QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(picture.pixel(width - 1, 0)), 0);
+    QCOMPARE(qAlpha(picture.pixel(0, height - 1)), 0);
+    QCOMPARE(qAlpha(picture.pixel(width - 1, height - 1)), 0);
+}
+
+void ScreenWidgetTest::outOfOrderHatchesTheFieldOnly() {
+    RQVScreen screen(nullptr, MixedFont(), 12, 4, 8, 0, 2);
+    screen.WriteText("HATCH", Odd, false);
+    screen.WriteText("ME", Colours::Yellow, true);
+    const QImage working = screen.Picture();
+    screen.Deactivate();
+    const QImage hatched = screen.Picture();
+
+    for (int y = 0; y < working.height(); ++y)
+        for (int x = 0; x < working.width(); ++x) {
+            const QRgb expected = InField(working, x, y)
+                                      ? working.pixel(x, y) ^ Hatch(x - Margin, y - Margin)
+                                      : working.pixel(x, y);
+            QCOMPARE(hatched.pixel(x, y), expected);
+        }
+    // Blank cells from column 8 on, 56 pixels into the field: the hatch lines run red on
+    // white through the field's top row at every multiple of 8 and one pixel before it.
+    const int left = Margin + 8 * screen.CellWidth;
+    QCOMPARE(hatched.pixel(left, Margin), 0xFFFF0000);
+    QCOMPARE(hatched.pixel(left + 1, Margin + 1), 0xFFFF0000);
+    QCOMPARE(hatched.pixel(left + 7, Margin), 0xFFFF0000);
+    QCOMPARE(hatched.pixel(left + 6, Margin + 1), 0xFFFF0000);
+    QCOMPARE(hatched.pixel(left + 1, Margin), White);
+    QCOMPARE(hatched.pixel(left + 3, Margin + 1), White);
+}
+
+void ScreenWidgetTest::activateRestoresThePicture() {
+    RQVScreen screen(nullptr, MixedFont(), 10, 3, 16, 0, 2);
+    screen.WriteLine("STATUS", Colours::Green, true);
+    const QImage working = screen.Picture();
+    screen.Deactivate();
+    QVERIFY(screen.Picture() != working);
+    screen.Deactivate(); // twice out of order is still once hatched
+    screen.Activate();
+    QCOMPARE(screen.Picture(), working);
+}
+
+void ScreenWidgetTest::everyOperationRepaintsBeforeItReturns() {
+    QWidget window;
+    RQVScreen screen(&window, MixedFont(), 3, 2, 8, 0, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    screen.installEventFilter(&counter);
+
+    screen.WriteText("AB", Colours::White);
+    QCOMPARE(counter.Paints, 1);
+    screen.WriteText("CDEFGH", Colours::White); // scrolls once on the way
+    QCOMPARE(counter.Paints, 3);
+    screen.WriteLine("", Colours::White); // after the text, at the scroll, at the end
+    QCOMPARE(counter.Paints, 6);
+    screen.Deactivate();
+    screen.Activate();
+    screen.ClearScreen();
+    screen.ScrollUp();
+    QCOMPARE(counter.Paints, 10);
+}
+
+QTEST_MAIN(ScreenWidgetTest)
+#include "ScreenWidgetTest.moc"

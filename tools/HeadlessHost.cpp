@@ -1,0 +1,41 @@
+#include "HeadlessHost.h"
+
+RCellGrid* RHeadlessHost::ScreenNamed(const QString& name) {
+    const std::map<QString, RCellGrid*> screens = {
+        {QStringLiteral("alert"), &Alert},   {QStringLiteral("longrange"), &LongRange},
+        {QStringLiteral("damage"), &Damage}, {QStringLiteral("status"), &Status},
+        {QStringLiteral("message"), &Message}, {QStringLiteral("galaxy"), &Galaxy},
+    };
+    const auto found = screens.find(name);
+    return found == screens.end() ? nullptr : found->second;
+}
+
+RTextScreen& RHeadlessHost::Screen(RScreen which) {
+    switch (which) {
+    case RScreen::Alert:
+        return Alert;
+    case RScreen::LongRange:
+        return LongRange;
+    case RScreen::Damage:
+        return Damage;
+    case RScreen::Status:
+        return Status;
+    case RScreen::Galaxy:
+        break;
+    }
+    return Galaxy;
+}
+
+bool RHeadlessHost::AskYesNo(const QString& text) {
+    Questions.append(text);
+    if (Answers.empty())
+        return false;
+    const bool answer = Answers.front();
+    Answers.pop_front();
+    return answer;
+}
+
+void RHeadlessHost::LineReported(const QString& text) {
+    if (OnLine)
+        OnLine(text);
+}

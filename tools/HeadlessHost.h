@@ -1,0 +1,54 @@
+#pragma once
+
+#include "CellGrid.h"
+#include "GameHost.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <map>
+
+// Stands in for the main window when the game runs without one: the six screens as
+// plain cell grids of the window's sizes, and a record of everything else asked.
+class RHeadlessHost final : public RGameHost {
+public:
+    RCellGrid Alert{30, 1};
+    RCellGrid LongRange{20, 11};
+    RCellGrid Damage{40, 12};
+    RCellGrid Status{20, 15};
+    RCellGrid Message{56, 20};
+    RCellGrid Galaxy{39, 27};
+
+    bool SectorViewShown = false;
+    bool SectorViewWorking = true;
+    std::map<RCommandButton, bool> ButtonEnabled;
+    bool NavGlyphDamaged = false;
+    bool BetweenMissionButtonsShown = true;
+    QString MapLabel;
+    int SoundLinks = 0;
+    QList<int> SoundStates;
+    // Answers to the coming Yes/No questions, in order; an empty queue answers No.
+    std::deque<bool> Answers;
+    QStringList Questions;
+    std::function<void(const QString&)> OnLine;
+
+    // The screen of a name: alert, longrange, damage, status, message or galaxy.
+    RCellGrid* ScreenNamed(const QString& name);
+
+    RTextScreen& Screen(RScreen which) override;
+    void SetSectorViewShown(bool shown) override { SectorViewShown = shown; }
+    void ActivateSectorView() override { SectorViewWorking = true; }
+    void DeactivateSectorView() override { SectorViewWorking = false; }
+    void SetCommandButtonEnabled(RCommandButton button, bool enabled) override {
+        ButtonEnabled[button] = enabled;
+    }
+    void SetNavGlyphDamaged(bool damaged) override { NavGlyphDamaged = damaged; }
+    void ShowBetweenMissionButtons(bool shown) override { BetweenMissionButtonsShown = shown; }
+    void SetMapLabel(const QString& caption) override { MapLabel = caption; }
+    void LinkSoundServer() override { ++SoundLinks; }
+    void SendSoundState(int state) override { SoundStates.append(state); }
+    bool AskYesNo(const QString& text) override;
+    void LineReported(const QString& text) override;
+};

@@ -1,0 +1,151 @@
+#include "SimDriver.h"
+#include "LogFileFormat.h"
+#include "TextFormat.h"
+
+namespace {
+
+void Print(const QString& line) {
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+}
+
+void Complain(const QString& message) {
+    std::fflush(stdout);
+    std::fputs(message.toUtf8().constData(), stderr);
+    std::fputc('\n', stderr);
+}
+
+// Reads one line of any length, without its line end; false at the end of input.
+bool ReadLine(std::FILE* input, QByteArray& line) {
+    line.clear();
+    int c;
+    while ((c = std::fgetc(input)) != EOF && c != '\n')
+        line.append(static_cast<char>(c));
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return c != EOF || !line.isEmpty();
+}
+
+} // namespace
+
+RSimDriver::RSimDriver(std::unique_ptr<RRandomSource> random)
+    : Random(std::move(random)), Game(&Host.Message, Host, *Random) {
+    Host.OnLine = Print;
+}
+
+int RSimDriver::Run(std::FILE* input) {
+    QByteArray line;
+    try {
+        while (ReadLine(input, line)) {
+            const QString command = QString::fromUtf8(line);
+            if (command.trimmed().isEmpty() || command.startsWith(u'#'))
+                continue;
+            if (!Execute(command)) {
+                Complain(QStringLiteral("bad command: ") + command);
+                return 2;
+            }
+        }
+    } catch (const ROutOfDraws& outOfDraws) {
+        Complain(QString::fromUtf8(outOfDraws.what()));
+        return 3;
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
+bool RSimDriver::Execute(const QString& line) {
+    const qsizetype blank = line.indexOf(u' ');
+    const QString word = blank < 0 ? line : line.left(blank);
+    const QString rest = blank < 0 ? QString() : line.mid(blank + 1);
+
+    if (word == u"she") {
+        Shields(rest);
+        return true;
+    }
+    if (word == u"answer")
+        return Answer(rest);
+    if (word == u"screen")
+        return Screen(rest);
+    if (!rest.isEmpty())
+        return false;
+    if (word == u"new")
+        New();
+    else if (word == u"state")
+        State();
+    else if (word == u"galaxy")
+        Galaxy();
+    else if (word == u"log")
+        Log();
+    else
+        return false;
+    return true;
+}
+
+bool RSimDriver::MissionInProgress() const {
+    if (MissionStarted && Game.Step >= 0)
+        return true;
+    Complain(QStringLiteral("no mission in progress"));
+    return false;
+}
+
+void RSimDriver::New() {
+    Game.NewMission();
+    MissionStarted = true;
+}
+
+void RSimDriver::Shields(const QString& typed) {
+    if (!MissionInProgress())
+        return;
+    if (const std::optional<double> units = Game.ShieldCommandInput(typed)) {
+        Game.SetShields(*units);
+        Game.RunMissionFlow();
+    }
+}
+
+bool RSimDriver::Answer(const QString& word) {
+    if (word != u"yes" && word != u"no")
+        return false;
+    Host.Answers.push_back(word == u"yes");
+    return true;
+}
+
+bool RSimDriver::Screen(const QString& name) {
+    const RCellGrid* screen = Host.ScreenNamed(name);
+    if (!screen)
+        return false;
+    for (int row = 0; row < screen->Rows; ++row)
+        Print(screen->RowText(row));
+    return true;
+}
+
+void RSimDriver::State() {
+    Print(Fmt("Step=%d", Game.Step));
+    Print(Fmt("Stardate=%.6f", Game.Stardate));
+    Print(Fmt("Energy=%.6f", Game.Energy));
+    Print(Fmt("Shields=%.6f", Game.Shields));
+    Print(Fmt("Torpedoes=%d", Game.Torpedoes));
+    Print(Fmt("QuadrantRow=%d", Game.QuadrantRow));
+    Print(Fmt("QuadrantCol=%d", Game.QuadrantCol));
+    Print(Fmt("SectorRow=%d", Game.SectorRow));
+    Print(Fmt("SectorCol=%d", Game.SectorCol));
+    Print(Fmt("GressiksLeft=%d", Game.GressiksLeft));
+    Print(Fmt("StarbasesLeft=%d", Game.StarbasesLeft));
+    Print(Fmt("Docked=%d", Game.Docked));
+    Print(QStringLiteral("Condition=") + Game.Condition);
+    for (int i = 0; i < 8; ++i)
+        Print(Fmt("DeviceDamage[%d]=%.6f", i, Game.DeviceDamage[i]));
+}
+
+void RSimDriver::Galaxy() {
+    for (const auto& row : Game.Galaxy) {
+        QStringList codes;
+        for (int code : row)
+            codes.append(Fmt("%03d", code));
+        Print(codes.join(u' '));
+    }
+}
+
+void RSimDriver::Log() {
+    const QByteArray body = LogFileBody(Game.Log);
+    std::fwrite(body.constData(), 1, static_cast<size_t>(body.size()), stdout);
+}
