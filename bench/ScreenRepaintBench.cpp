@@ -6,26 +6,14 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Average microseconds per call of work over enough calls to fill about half a second.
-template <typename Work> double MicrosecondsPerCall(Work work) {
-    int calls = 16;
-    for (;;) {
-        const auto start = Clock::now();
-        for (int i = 0; i < calls; ++i)
-            work();
-        const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
-        if (spent.count() > 500'000)
-            return spent.count() / calls;
-        calls *= 2;
-    }
-}
 
 void FillWithText(RQVScreen& screen) {
     const RColour colours[] = {Colours::White, Colours::Red, Colours::Green, Colours::Yellow,
@@ -37,6 +25,20 @@ void FillWithText(RQVScreen& screen) {
         screen.WriteText(text.mid(row % 40, screen.Grid.Columns), colours[row % 5], row % 3 == 0);
 }
 
+// Microseconds per call of work, over one round of calls.
+template <typename Work> double TimeRound(Work work, int calls) {
+    const auto start = Clock::now();
+    for (int i = 0; i < calls; ++i)
+        work();
+    const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
+    return spent.count() / calls;
+}
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -46,14 +48,22 @@ int main(int argc, char** argv) {
 
     RQVScreen screen(nullptr, ScreenFont, 56, 20, 8, 0, 2);
     FillWithText(screen);
-
     QImage target(screen.size(), QImage::Format_ARGB32_Premultiplied);
     target.fill(Qt::darkGray);
     const QImage ready = screen.Picture().copy();
-
     QPainter painter(&target);
-    const double repaint = MicrosecondsPerCall([&] { painter.drawImage(0, 0, screen.Picture()); });
-    const double floor = MicrosecondsPerCall([&] { painter.drawImage(0, 0, ready); });
+
+    // Rounds of the two alternate, so both see the machine in the same state; the
+    // medians shrug off the rounds that something else interrupted.
+    constexpr int Rounds = 41;
+    constexpr int CallsPerRound = 1000;
+    std::vector<double> repaints, floors;
+    for (int round = 0; round < Rounds; ++round) {
+        repaints.push_back(TimeRound([&] { painter.drawImage(0, 0, screen.Picture()); }, CallsPerRound));
+        floors.push_back(TimeRound([&] { painter.drawImage(0, 0, ready); }, CallsPerRound));
+    }
+    const double repaint = Median(repaints);
+    const double floor = Median(floors);
     std::printf("message screen repaint: %.1f us, blit floor: %.1f us, ratio %.2f\n", repaint,
                 floor, repaint / floor);
     return 0;

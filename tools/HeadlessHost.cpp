@@ -2,8 +2,8 @@
 
 RCellGrid* RHeadlessHost::ScreenNamed(const QString& name) {
     const std::map<QString, RCellGrid*> screens = {
-        {QStringLiteral("alert"), &Alert},   {QStringLiteral("longrange"), &LongRange},
-        {QStringLiteral("damage"), &Damage}, {QStringLiteral("status"), &Status},
+        {QStringLiteral("alert"), &Alert},     {QStringLiteral("longrange"), &LongRange},
+        {QStringLiteral("damage"), &Damage},   {QStringLiteral("status"), &Status},
         {QStringLiteral("message"), &Message}, {QStringLiteral("galaxy"), &Galaxy},
     };
     const auto found = screens.find(name);

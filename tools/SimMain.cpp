@@ -9,7 +9,8 @@
 namespace {
 
 int Usage(const char* problem) {
-    std::fprintf(stderr, "quorvex-sim: %s\nusage: quorvex-sim [--seed N] [--draws FILE]\n", problem);
+    std::fprintf(stderr, "quorvex-sim: %s\nusage: quorvex-sim [--seed N] [--draws FILE]\n",
+                 problem);
     return 2;
 }
 

@@ -45,13 +45,16 @@ int RQuorvex::OfferRepairs() {
     if (time >= 1)
         time = 0.9;
 
-    const QString standingBy = QStringLiteral("TECHNICIANS STANDING BY TO EFFECT REPAIRS TO YOUR SHIP;");
+    const QString standingBy =
+        QStringLiteral("TECHNICIANS STANDING BY TO EFFECT REPAIRS TO YOUR SHIP;");
     const QString estimate = Fmt("ESTIMATED TIME TO REPAIR: %3.1f STARDATES", time);
     Report(QString(), Colours::White, false, true);
     Report(standingBy, Colours::White, false, true);
     Report(estimate, Colours::White, false, true);
-    if (!Host.AskYesNo(standingBy + u'\n' + estimate + QStringLiteral("\nWILL YOU AUTHORIZE THE REPAIR ORDER ?"))) {
-        Report(QStringLiteral("NO AUTHORIZATION FOR THE REPAIR ORDER"), Colours::White, false, true);
+    if (!Host.AskYesNo(standingBy + u'\n' + estimate +
+                       QStringLiteral("\nWILL YOU AUTHORIZE THE REPAIR ORDER ?"))) {
+        Report(QStringLiteral("NO AUTHORIZATION FOR THE REPAIR ORDER"), Colours::White, false,
+               true);
         return 1;
     }
 

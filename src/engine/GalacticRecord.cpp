@@ -13,7 +13,9 @@ QString CentredInTwenty(const QString& name) {
 
 void RQuorvex::WriteGalaxyMap(bool record) {
     if (record) {
-        const auto log = [this](const QString& line) { Report(line, Colours::White, false, false); };
+        const auto log = [this](const QString& line) {
+            Report(line, Colours::White, false, false);
+        };
         log(Fmt("COMPUTER RECORD OF GALAXY FOR QUADRANT %d,%d:", QuadrantRow, QuadrantCol));
         log(QStringLiteral("     1     2     3     4     5     6     7     8"));
         MapSeparatorLine = QStringLiteral("   ----- ----- ----- ----- ----- ----- ----- -----");

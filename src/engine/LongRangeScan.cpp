@@ -12,8 +12,8 @@ void RQuorvex::LongRangeScan() {
 
     screen.Activate();
     SeparatorLine = QString(19, u'.');
-    Report(Fmt("LONG RANGE SENSOR SCAN FOR QUADRANT %d,%d", QuadrantRow, QuadrantCol), Colours::White,
-           false, false);
+    Report(Fmt("LONG RANGE SENSOR SCAN FOR QUADRANT %d,%d", QuadrantRow, QuadrantCol),
+           Colours::White, false, false);
     Report(SeparatorLine, Colours::White, false, false);
 
     screen.ClearScreen();
@@ -29,7 +29,8 @@ void RQuorvex::LongRangeScan() {
             cells.append(LongRangeCell(row, col));
         }
         screen.WriteLine(QStringLiteral(":"), Colours::White);
-        Report(QStringLiteral(": ") + cells.join(QStringLiteral(" : ")) + QStringLiteral(" :"), Colours::White, false, false);
+        Report(QStringLiteral(": ") + cells.join(QStringLiteral(" : ")) + QStringLiteral(" :"),
+               Colours::White, false, false);
         Report(SeparatorLine, Colours::White, false, false);
         screen.WriteLine(SeparatorLine, Colours::White);
     }

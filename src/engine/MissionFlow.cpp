@@ -55,7 +55,8 @@ void RQuorvex::UpdateButtonsAndTestStranded() {
     if (stranded) {
         Report(QStringLiteral("** FATAL ERROR **"), Colours::Red, false, true);
         for (const char* line :
-             {"YOU'VE JUST STRANDED YOUR SHIP IN SPACE!!", "YOU HAVE INSUFFICIENT MANEUVERING ENERGY,",
+             {"YOU'VE JUST STRANDED YOUR SHIP IN SPACE!!",
+              "YOU HAVE INSUFFICIENT MANEUVERING ENERGY,",
               "AND SHIELD CONTROL IS PRESENTLY INCAPABLE OF", "CROSS-CIRCUITING TO ENGINE ROOM!"})
             Report(QString::fromLatin1(line), Colours::White, false, true);
         Step = -3;

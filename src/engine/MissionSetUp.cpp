@@ -6,7 +6,15 @@
 namespace {
 
 constexpr std::array<std::array<double, 2>, 9> WholeCourseSteps = {{
-    {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1},
+    {0, 1},
+    {-1, 1},
+    {-1, 0},
+    {-1, -1},
+    {0, -1},
+    {1, -1},
+    {1, 0},
+    {1, 1},
+    {0, 1},
 }};
 
 int EnemiesFromDraw(double r) {

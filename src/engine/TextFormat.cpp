@@ -1,5 +1,6 @@
 #include "TextFormat.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <clocale>
@@ -7,7 +8,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <locale.h>
-#include <algorithm>
 #include <vector>
 
 namespace {

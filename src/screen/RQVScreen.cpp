@@ -26,13 +26,12 @@ constexpr auto HatchOverlay = [] {
     return overlay;
 }();
 
-// The rounded frame around a black field. The corners outside it stay transparent, so
-// whatever lies behind the screen shows there.
+// The rounded frame around a black field, drawn without smoothing like the dots. The
+// corners outside it stay transparent, so whatever lies behind the screen shows there.
 QImage DrawFrame(int width, int height) {
     QImage frame(width, height, QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::transparent);
     QPainter painter(&frame);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor::fromRgb(QtRgb(FrameBlue)), FramePenWidth));
     painter.setBrush(Qt::black);
     painter.drawRoundedRect(QRectF(0, 0, width, height), CornerRadius, CornerRadius);
@@ -59,6 +58,16 @@ void PaintLine(QRgb* out, const QRgb* dots, int width, QRgb colour) {
     for (int x = 0; x < width - 4; x += 4)
         PaintFour(out + x, dots + x, colour);
     PaintFour(out + width - 4, dots + width - 4, colour);
+}
+
+// One cell, line by line. The game's cells are 7 or 14 pixels wide; with the width fixed
+// at compile time each line unrolls into a few vector operations.
+template <int FixedWidth>
+void PaintCell(QRgb* out, qsizetype stride, const QRgb* dots, int width, int height, QRgb colour) {
+    if constexpr (FixedWidth > 0)
+        width = FixedWidth;
+    for (int line = 0; line < height; ++line, out += stride, dots += width)
+        PaintLine(out, dots, width, colour);
 }
 
 } // namespace
@@ -119,8 +128,12 @@ void RQVScreen::DrawCells() {
             const QRgb* dots = GlyphDots[cell->Highlight * GlyphCount + GlyphIndex(cell->Char)];
             const QRgb colour = QtRgb(cell->Colour);
             QRgb* out = field + row * height * stride + column * width;
-            for (int line = 0; line < height; ++line, out += stride, dots += width)
-                PaintLine(out, dots, width, colour);
+            if (width == 7)
+                PaintCell<7>(out, stride, dots, width, height, colour);
+            else if (width == 14)
+                PaintCell<14>(out, stride, dots, width, height, colour);
+            else
+                PaintCell<0>(out, stride, dots, width, height, colour);
         }
 }
 

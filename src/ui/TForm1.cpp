@@ -27,8 +27,8 @@ void TForm1::showEvent(QShowEvent* event) {
     }
 }
 
-RQVScreen* TForm1::CreateScreen(QWidget* owner, int columns, int rows, int dotScale,
-                                int columnGap, int rowGap) {
+RQVScreen* TForm1::CreateScreen(QWidget* owner, int columns, int rows, int dotScale, int columnGap,
+                                int rowGap) {
     auto* screen = new RQVScreen(owner, ScreenFont, columns, rows, dotScale, columnGap, rowGap);
     screen->show();
     return screen;
@@ -57,6 +57,8 @@ void TForm1::FormShow() {
 
     const int side = (clientHeight - AlertScreen->height() - Panel2->height()) / 8 * 8;
     PaintBox1->setGeometry((clientWidth - side) / 2, AlertScreen->height(), side, side);
+    // The buttons between missions lie over the sector view and must take the clicks.
+    PaintBox1->lower();
     const int viewLeft = PaintBox1->x();
     const int viewRight = PaintBox1->x() + PaintBox1->width();
 
@@ -68,11 +70,12 @@ void TForm1::FormShow() {
     StatusScreen = CreateScreen(this, 20, 15, 16, 0, 2);
     StatusScreen->move(viewRight, PaintBox1->y() + 10);
     MessageScreen = CreateScreen(Panel2, 56, 20, 8, 0, 2);
-    MessageScreen->move((Panel2->contentsRect().width() + 2 * Panel2->frameWidth() -
-                         MessageScreen->width()) / 2,
-                        (BitBtn1->y() - MessageScreen->height()) / 2);
+    MessageScreen->move(
+        (Panel2->contentsRect().width() + 2 * Panel2->frameWidth() - MessageScreen->width()) / 2,
+        (BitBtn1->y() - MessageScreen->height()) / 2);
 
-    // The galactic record is read on the library computer's panel; until that opens it stays hidden.
+    // The galactic record is read on the library computer's panel; until that opens it stays
+    // hidden.
     GalaxyScreen = CreateScreen(this, 39, 27, 8, 0, 0);
     GalaxyScreen->hide();
 

@@ -26,15 +26,10 @@ private slots:
         const qsizetype first = f.Lines.size();
         game.DamageReport();
 
-        const QStringList lines = {"DEVICE         STATE OF REPAIR",
-                                   "WARP ENGINES   0.000",
-                                   "S.R. SENSORS   0.000",
-                                   "L.R. SENSORS  -1.250 DAMAGED",
-                                   "PHASER CNTRL   0.000",
-                                   "PHOTON TUBES   0.000",
-                                   "DAMAGE CNTRL   0.000",
-                                   "SHIELD CNTRL   0.000",
-                                   "COMPUTER       0.500"};
+        const QStringList lines = {
+            "DEVICE         STATE OF REPAIR", "WARP ENGINES   0.000", "S.R. SENSORS   0.000",
+            "L.R. SENSORS  -1.250 DAMAGED",   "PHASER CNTRL   0.000", "PHOTON TUBES   0.000",
+            "DAMAGE CNTRL   0.000",           "SHIELD CNTRL   0.000", "COMPUTER       0.500"};
         QCOMPARE(f.LinesFrom(first), lines);
         for (int row = 0; row < lines.size(); ++row)
             QCOMPARE(f.Host.Damage.RowText(row).trimmed(), lines[row]);
@@ -73,8 +68,9 @@ private slots:
                  QStringList{"TECHNICIANS STANDING BY TO EFFECT REPAIRS TO YOUR SHIP;\n" +
                              estimateLine + "\nWILL YOU AUTHORIZE THE REPAIR ORDER ?"});
         const QStringList lines = f.LinesFrom(first);
-        QCOMPARE(lines.mid(0, 4), (QStringList{"", "TECHNICIANS STANDING BY TO EFFECT REPAIRS TO YOUR SHIP;",
-                                               estimateLine, "BEGIN TO REPAIR"}));
+        QCOMPARE(lines.mid(0, 4),
+                 (QStringList{"", "TECHNICIANS STANDING BY TO EFFECT REPAIRS TO YOUR SHIP;",
+                              estimateLine, "BEGIN TO REPAIR"}));
         QCOMPARE(lines[lines.indexOf("REPAIR COMPLETED") + 1], QString(33, u'-'));
         QCOMPARE(game.Stardate, 3000 + cost);
         for (double damage : game.DeviceDamage)
@@ -115,7 +111,8 @@ private slots:
         game.DeviceDamage[5] = -1;
         game.DeviceDamage[2] = -3;
 
-        // Declined: only the log says the report is unavailable, under the hatch the old report stays.
+        // Declined: only the log says the report is unavailable, under the hatch the old report
+        // stays.
         qsizetype first = f.Lines.size();
         game.DamageReport();
         QCOMPARE(f.LinesFrom(first).first(), QStringLiteral("DAMAGE CONTROL REPORT NOT AVAILABLE"));

@@ -24,7 +24,8 @@ private slots:
         };
         GameFixture f(setUp.List());
         f.AddDraws({0.9});
-        f.AddDraws(Sectors({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {2, 1}}));
+        f.AddDraws(
+            Sectors({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {2, 1}}));
         RQuorvex& game = f.Game;
         game.NewMission();
 
@@ -53,14 +54,15 @@ private slots:
                 QCOMPARE(game.GalaxyRecord[row - 1][col - 1] != 0,
                          row <= 3 && col >= 6 && col <= 8);
 
-        QCOMPARE(f.Lines.mid(0, 6),
-                 (QStringList{"YOUR ORDERS ARE AS FOLLOWS:",
-                              "  DESTROY THE 6 GRESSIK WARSHIPS WHICH HAVE INVADED",
-                              " THE GALAXY BEFORE THEY CAN ATTACK VELLACORD",
-                              " HEADQUARTERS ON STARDATE 3530; THIS GIVES YOU 30 DAYS.",
-                              " THERE ARE 2 STARBASES IN THE GALAXY FOR RESUPPLYING",
-                              " YOUR SHIP."}));
-        QCOMPARE(f.Host.Message.RowText(0).trimmed(), QStringLiteral("YOUR ORDERS ARE AS FOLLOWS:"));
+        QCOMPARE(
+            f.Lines.mid(0, 6),
+            (QStringList{"YOUR ORDERS ARE AS FOLLOWS:",
+                         "  DESTROY THE 6 GRESSIK WARSHIPS WHICH HAVE INVADED",
+                         " THE GALAXY BEFORE THEY CAN ATTACK VELLACORD",
+                         " HEADQUARTERS ON STARDATE 3530; THIS GIVES YOU 30 DAYS.",
+                         " THERE ARE 2 STARBASES IN THE GALAXY FOR RESUPPLYING", " YOUR SHIP."}));
+        QCOMPARE(f.Host.Message.RowText(0).trimmed(),
+                 QStringLiteral("YOUR ORDERS ARE AS FOLLOWS:"));
     }
 
     void StarbaseGuarantee_data() {
@@ -93,9 +95,11 @@ private slots:
         QCOMPARE(f.Game.GressiksLeft, gressiksLeft);
         // The enemy the guarantee may add is left out of the count at the start.
         QCOMPARE(f.Game.GressiksAtStart, enemiesAt63 + 1);
-        QVERIFY(f.Lines.contains(
-            QStringLiteral("  DESTROY THE %1 GRESSIK WARSHIPS WHICH HAVE INVADED").arg(gressiksLeft)));
-        QVERIFY(f.Lines.contains(QStringLiteral(" THERE IS 1 STARBASE IN THE GALAXY FOR RESUPPLYING")));
+        QVERIFY(
+            f.Lines.contains(QStringLiteral("  DESTROY THE %1 GRESSIK WARSHIPS WHICH HAVE INVADED")
+                                 .arg(gressiksLeft)));
+        QVERIFY(
+            f.Lines.contains(QStringLiteral(" THERE IS 1 STARBASE IN THE GALAXY FOR RESUPPLYING")));
     }
 
     void FirstEntryPlacesEverythingInDrawOrder() {
@@ -105,7 +109,8 @@ private slots:
         };
         GameFixture f(setUp.List());
         f.AddDraws({0.4});
-        // The first enemy's first sector is the ship's, a star's is the first enemy's: both redrawn.
+        // The first enemy's first sector is the ship's, a star's is the first enemy's: both
+        // redrawn.
         f.AddDraws(Sectors({{4, 4}, {1, 1}, {8, 8}, {2, 5}, {3, 3}, {1, 1}, {6, 2}, {7, 7}}));
         f.Game.NewMission();
         RQuorvex& game = f.Game;
@@ -273,7 +278,8 @@ private slots:
         // The log holds only the new mission, which starts with its orders.
         QCOMPARE(game.Log.size(), 1);
         QVERIFY(game.Log[0].Text.startsWith(QStringLiteral("YOUR ORDERS ARE AS FOLLOWS:\r\n")));
-        QCOMPARE(f.Host.Message.RowText(0).trimmed(), QStringLiteral("YOUR ORDERS ARE AS FOLLOWS:"));
+        QCOMPARE(f.Host.Message.RowText(0).trimmed(),
+                 QStringLiteral("YOUR ORDERS ARE AS FOLLOWS:"));
     }
 
     void RegionNameMapCentresTheNames() {

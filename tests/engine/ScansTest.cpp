@@ -19,23 +19,32 @@ private slots:
         const QString dashes(33, u'-');
         const qsizetype scan = f.Lines.indexOf(dashes);
         QCOMPARE(f.Lines.mid(scan, 11),
-                 (QStringList{dashes,
-                              "  *   *   * " + Blanks(20),
-                              Blanks(32) + "         STARDATE         3000.0",
-                              Blanks(32) + "         CONDITION         GREEN",
-                              Blanks(13) + "<*>" + Blanks(16) + "         QUADRANT          (4,4)",
-                              Blanks(32) + "         SECTOR            (4,4)",
-                              Blanks(32) + "         TOTAL ENERGY     3000.0",
-                              Blanks(32) + "         PHOTON TORPEDOES     10",
-                              Blanks(32) + "         SHIELDS             0.0",
-                              dashes, ""}));
+                 (QStringList{
+                     dashes,
+                     "  *   *   * " + Blanks(20),
+                     Blanks(32) + "         STARDATE         3000.0",
+                     Blanks(32) + "         CONDITION         GREEN",
+                     Blanks(13) + "<*>" + Blanks(16) + "         QUADRANT          (4,4)",
+                     Blanks(32) + "         SECTOR            (4,4)",
+                     Blanks(32) + "         TOTAL ENERGY     3000.0",
+                     Blanks(32) + "         PHOTON TORPEDOES     10",
+                     Blanks(32) + "         SHIELDS             0.0",
+                     dashes,
+                     "",
+                 }));
 
         const QStringList status = f.ScreenRows(f.Host.Status);
-        QCOMPARE(status.mid(0, 9), (QStringList{"VEGA IV             ", "STARDATE     3000.0 ",
-                                                "CONDITION     GREEN ", "QUADRANT      (4,4) ",
-                                                "SECTOR        (4,4) ", "TOTAL ENERGY 3000.0 ",
-                                                "TORPEDOES        10 ", "SHIELDS         0.0 ",
-                                                Blanks(20)}));
+        QCOMPARE(status.mid(0, 9), (QStringList{
+                                       "VEGA IV             ",
+                                       "STARDATE     3000.0 ",
+                                       "CONDITION     GREEN ",
+                                       "QUADRANT      (4,4) ",
+                                       "SECTOR        (4,4) ",
+                                       "TOTAL ENERGY 3000.0 ",
+                                       "TORPEDOES        10 ",
+                                       "SHIELDS         0.0 ",
+                                       Blanks(20),
+                                   }));
         QCOMPARE(f.Host.Status.At(2, 0).Colour, Colours::White);
         QCOMPARE(f.Host.Status.At(2, 14).Colour, Colours::Green);
 
@@ -181,20 +190,36 @@ private slots:
         QTest::addColumn<QStringList>("log");
         const QString dots(19, u'.');
         const QString outside = ":     :     :     :";
-        QTest::newRow("1,1") << 1
-                             << QStringList{"LONG RANGE SENSOR", "", "QUADRANT 1,1", dots, outside,
-                                            dots, ":     : 005 : 012 :", dots,
-                                            ":     : 103 : 008 :", dots}
-                             << QStringList{"LONG RANGE SENSOR SCAN FOR QUADRANT 1,1", dots, outside,
-                                            dots, ":     : 005 : 012 :", dots,
-                                            ":     : 103 : 008 :", dots};
-        QTest::newRow("8,8") << 8
-                             << QStringList{"LONG RANGE SENSOR", "", "QUADRANT 8,8", dots,
-                                            ": 008 : 103 :     :", dots, ": 012 : 005 :     :",
-                                            dots, outside, dots}
-                             << QStringList{"LONG RANGE SENSOR SCAN FOR QUADRANT 8,8", dots,
-                                            ": 008 : 103 :     :", dots, ": 012 : 005 :     :",
-                                            dots, outside, dots};
+        QTest::newRow("1,1")
+            << 1
+            << QStringList{"LONG RANGE SENSOR",   "",   "QUADRANT 1,1",        dots, outside, dots,
+                           ":     : 005 : 012 :", dots, ":     : 103 : 008 :", dots}
+            << QStringList{"LONG RANGE SENSOR SCAN FOR QUADRANT 1,1",
+                           dots,
+                           outside,
+                           dots,
+                           ":     : 005 : 012 :",
+                           dots,
+                           ":     : 103 : 008 :",
+                           dots};
+        QTest::newRow("8,8") << 8 << QStringList{"LONG RANGE SENSOR",
+                                                 "",
+                                                 "QUADRANT 8,8",
+                                                 dots,
+                                                 ": 008 : 103 :     :",
+                                                 dots,
+                                                 ": 012 : 005 :     :",
+                                                 dots,
+                                                 outside,
+                                                 dots}
+                             << QStringList{"LONG RANGE SENSOR SCAN FOR QUADRANT 8,8",
+                                            dots,
+                                            ": 008 : 103 :     :",
+                                            dots,
+                                            ": 012 : 005 :     :",
+                                            dots,
+                                            outside,
+                                            dots};
     }
     void LongRangeScanAtTheCorners() {
         QFETCH(int, row);
@@ -271,13 +296,26 @@ private slots:
         const qsizetype first = f.Lines.indexOf("COMPUTER RECORD OF GALAXY FOR QUADRANT 4,4:");
         QVERIFY(first > 0);
         QCOMPARE(f.Lines.mid(first + 1, 20),
-                 (QStringList{"     1     2     3     4     5     6     7     8", separator,
-                              "1" + unseen, separator, "2" + unseen, separator,
-                              "3   ###   ###   001   001   001   ###   ###   ###", separator,
-                              "4   ###   ###   001   003   001   ###   ###   ###", separator,
-                              "5   ###   ###   001   001   001   ###   ###   ###", separator,
-                              "6" + unseen, separator, "7" + unseen, separator, "8" + unseen,
-                              separator, Blanks(33).replace(u' ', u'-'), "  *   *   * " + Blanks(20)}));
+                 (QStringList{"     1     2     3     4     5     6     7     8",
+                              separator,
+                              "1" + unseen,
+                              separator,
+                              "2" + unseen,
+                              separator,
+                              "3   ###   ###   001   001   001   ###   ###   ###",
+                              separator,
+                              "4   ###   ###   001   003   001   ###   ###   ###",
+                              separator,
+                              "5   ###   ###   001   001   001   ###   ###   ###",
+                              separator,
+                              "6" + unseen,
+                              separator,
+                              "7" + unseen,
+                              separator,
+                              "8" + unseen,
+                              separator,
+                              Blanks(33).replace(u' ', u'-'),
+                              "  *   *   * " + Blanks(20)}));
     }
 
     void GalacticRecordOnItsScreen() {
@@ -292,17 +330,27 @@ private slots:
         QStringList rows = f.ScreenRows(screen);
         for (QString& text : rows)
             text = text.trimmed();
-        QCOMPARE(rows.mid(0, 21),
-                 (QStringList{"COMPUTER RECORD OF GALAXY", "", "1   2   3   4   5   6   7   8",
-                              separator.trimmed(), "1 ### ### ### ### ### ### ### 012",
-                              separator.trimmed(), "2 ### ### ### ### ### ### ### ###",
-                              separator.trimmed(), "3 ### ### 001 001 001 ### ### ###",
-                              separator.trimmed(), "4 ### ### 001 003 001 ### ### ###",
-                              separator.trimmed(), "5 ### ### 001 001 001 ### ### ###",
-                              separator.trimmed(), "6 ### ### ### ### ### ### ### ###",
-                              separator.trimmed(), "7 ### ### ### ### ### ### ### ###",
-                              separator.trimmed(), "8 203 ### ### ### ### ### ### ###",
-                              separator.trimmed(), ""}));
+        QCOMPARE(rows.mid(0, 21), (QStringList{"COMPUTER RECORD OF GALAXY",
+                                               "",
+                                               "1   2   3   4   5   6   7   8",
+                                               separator.trimmed(),
+                                               "1 ### ### ### ### ### ### ### 012",
+                                               separator.trimmed(),
+                                               "2 ### ### ### ### ### ### ### ###",
+                                               separator.trimmed(),
+                                               "3 ### ### 001 001 001 ### ### ###",
+                                               separator.trimmed(),
+                                               "4 ### ### 001 003 001 ### ### ###",
+                                               separator.trimmed(),
+                                               "5 ### ### 001 001 001 ### ### ###",
+                                               separator.trimmed(),
+                                               "6 ### ### ### ### ### ### ### ###",
+                                               separator.trimmed(),
+                                               "7 ### ### ### ### ### ### ### ###",
+                                               separator.trimmed(),
+                                               "8 203 ### ### ### ### ### ### ###",
+                                               separator.trimmed(),
+                                               ""}));
         QCOMPARE(screen.RowText(2).left(5), QStringLiteral("    1"));
         QCOMPARE(screen.RowText(4).left(2), QStringLiteral(" 1"));
         QCOMPARE(game.MapSeparatorLine, separator);

@@ -157,8 +157,8 @@ void CellGridTest::changedFiresAtEveryRepaintPoint_data() {
 
     const RColour white = Colours::White;
     QTest::newRow("WriteText without scrolling: once, at the end")
-        << Script([=](RCellGrid& g) { g.WriteText("ABC", white); })
-        << QStringList{"ABC|   @0,3"};
+        << Script([=](RCellGrid& g) { g.WriteText("AB", white); })
+        << QStringList{"AB |   @0,2"};
     QTest::newRow("WriteText that scrolls: at the scroll and at the end")
         << Script([=](RCellGrid& g) { g.WriteText("ABCDEFGH", white); })
         << QStringList{"DEF|   @1,0", "DEF|GH @1,2"};

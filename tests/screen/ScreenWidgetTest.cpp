@@ -99,6 +99,9 @@ private slots:
     void screenDrawsGlyphsAtItsOwnScale();
     void cellsShowTheirGlyphInTheirColour_data();
     void cellsShowTheirGlyphInTheirColour();
+    void everyCellShowsItsGlyph_data();
+    void everyCellShowsItsGlyph();
+    void cellColourReachesEachChannel();
     void blankScreenIsBlackInsideABlueFrame();
     void outOfOrderHatchesTheFieldOnly();
     void activateRestoresThePicture();
@@ -249,6 +252,45 @@ void ScreenWidgetTest::cellsShowTheirGlyphInTheirColour() {
     QCOMPARE(Cell(picture, screen, 1, 0), Coloured(screen.NormalGlyphs[GlyphIndex(u'x')], Colours::Cyan));
     QCOMPARE(Cell(picture, screen, 0, 1), Coloured(screen.NormalGlyphs[GlyphIndex(u'B')], Colours::Green));
     QCOMPARE(Cell(picture, screen, 1, 2), Coloured(screen.NormalGlyphs[GlyphIndex(u' ')], Colours::White));
+}
+
+// Composing works at any cell width, not only at the widths the game's screens use.
+void ScreenWidgetTest::everyCellShowsItsGlyph_data() {
+    QTest::addColumn<int>("dotScale");
+    QTest::addColumn<int>("columnGap");
+
+    QTest::newRow("7 pixels wide") << 8 << 0;
+    QTest::newRow("14 pixels wide") << 16 << 0;
+    QTest::newRow("12 pixels wide") << 12 << 1;
+    QTest::newRow("3 pixels wide") << 4 << 0;
+}
+
+void ScreenWidgetTest::everyCellShowsItsGlyph() {
+    QFETCH(int, dotScale);
+    QFETCH(int, columnGap);
+    RQVScreen screen(nullptr, MixedFont(), 9, 3, dotScale, columnGap, 1);
+    const RColour colours[] = {Colours::White, Odd, Colours::Cyan, Colours::Red};
+    for (int i = 0; i < 20; ++i)
+        screen.WriteText(QString(QChar(u'0' + i * 4)), colours[i % 4], i % 3 == 0);
+
+    const QImage picture = screen.Picture();
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 9; ++column) {
+            const ScreenCell& cell = screen.Grid.At(row, column);
+            const GlyphPictures& glyphs = cell.Highlight ? screen.BoldGlyphs : screen.NormalGlyphs;
+            QCOMPARE(Cell(picture, screen, row, column), Coloured(glyphs[GlyphIndex(cell.Char)], cell.Colour));
+        }
+}
+
+void ScreenWidgetTest::cellColourReachesEachChannel() {
+    Font font{};
+    font[GlyphIndex(u'#')].fill(0xFF);
+    RQVScreen screen(nullptr, font, 2, 1, 8, 0, 2);
+    screen.WriteText("#", Odd);
+    const QImage picture = screen.Picture();
+    QCOMPARE(picture.pixel(Margin, Margin), qRgb(0x5E, 0x9C, 0x2A));
+    QCOMPARE(picture.pixel(Margin + 6, Margin + 7), qRgb(0x5E, 0x9C, 0x2A));
+    QCOMPARE(picture.pixel(Margin, Margin + 8), Black); // the row gap
 }
 
 void ScreenWidgetTest::blankScreenIsBlackInsideABlueFrame() {

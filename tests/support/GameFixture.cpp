@@ -35,7 +35,8 @@ std::vector<double> SetUpDraws::List() const {
 }
 
 GameFixture::GameFixture(std::vector<double> draws)
-    : Random(std::make_unique<RGrowingDraws>(std::move(draws))), Game(&Host.Message, Host, *Random) {
+    : Random(std::make_unique<RGrowingDraws>(std::move(draws))),
+      Game(&Host.Message, Host, *Random) {
     Host.OnLine = [this](const QString& line) { Lines.append(line); };
 }
 

@@ -56,15 +56,27 @@ private slots:
         QCOMPARE(out[3], QStringLiteral(" HEADQUARTERS ON STARDATE 3030; THIS GIVES YOU 30 DAYS."));
 
         const qsizetype state = out.indexOf("Step=0");
-        QCOMPARE(out.mid(state, 21),
-                 (QStringList{"Step=0", "Stardate=3000.000000", "Energy=3000.000000",
-                              "Shields=0.000000", "Torpedoes=10", "QuadrantRow=4", "QuadrantCol=4",
-                              "SectorRow=4", "SectorCol=4", "GressiksLeft=1", "StarbasesLeft=1",
-                              "Docked=0", "Condition= GREEN", "DeviceDamage[0]=0.000000",
-                              "DeviceDamage[1]=0.000000", "DeviceDamage[2]=0.000000",
-                              "DeviceDamage[3]=0.000000", "DeviceDamage[4]=0.000000",
-                              "DeviceDamage[5]=0.000000", "DeviceDamage[6]=0.000000",
-                              "DeviceDamage[7]=0.000000"}));
+        QCOMPARE(out.mid(state, 21), (QStringList{"Step=0",
+                                                  "Stardate=3000.000000",
+                                                  "Energy=3000.000000",
+                                                  "Shields=0.000000",
+                                                  "Torpedoes=10",
+                                                  "QuadrantRow=4",
+                                                  "QuadrantCol=4",
+                                                  "SectorRow=4",
+                                                  "SectorCol=4",
+                                                  "GressiksLeft=1",
+                                                  "StarbasesLeft=1",
+                                                  "Docked=0",
+                                                  "Condition= GREEN",
+                                                  "DeviceDamage[0]=0.000000",
+                                                  "DeviceDamage[1]=0.000000",
+                                                  "DeviceDamage[2]=0.000000",
+                                                  "DeviceDamage[3]=0.000000",
+                                                  "DeviceDamage[4]=0.000000",
+                                                  "DeviceDamage[5]=0.000000",
+                                                  "DeviceDamage[6]=0.000000",
+                                                  "DeviceDamage[7]=0.000000"}));
         const QString quiet = "001 001 001 001 001 001 001 001";
         QCOMPARE(out.mid(state + 21, 8),
                  (QStringList{quiet, quiet, quiet, "001 001 001 003 001 001 001 001", quiet,
