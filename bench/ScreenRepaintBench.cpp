@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
     constexpr int CallsPerRound = 1000;
     std::vector<double> repaints, floors;
     for (int round = 0; round < Rounds; ++round) {
-        repaints.push_back(TimeRound([&] { painter.drawImage(0, 0, screen.Picture()); }, CallsPerRound));
+        repaints.push_back(
+            TimeRound([&] { painter.drawImage(0, 0, screen.Picture()); }, CallsPerRound));
         floors.push_back(TimeRound([&] { painter.drawImage(0, 0, ready); }, CallsPerRound));
     }
     const double repaint = Median(repaints);

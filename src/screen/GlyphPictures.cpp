@@ -28,7 +28,8 @@ void FillEllipse(QImage& picture, int x1, int y1, int x2, int y2) {
         const long long dy = 2LL * y + 1 - y1 - y2;
         for (int x = x1; x < x2; ++x) {
             const long long dx = 2LL * x + 1 - x1 - x2;
-            if (dx * dx * height * height + dy * dy * width * width <= width * width * height * height)
+            if (dx * dx * height * height + dy * dy * width * width <=
+                width * width * height * height)
                 SetPixel(picture, x, y);
         }
     }

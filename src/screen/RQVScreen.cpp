@@ -72,8 +72,8 @@ void PaintCell(QRgb* out, qsizetype stride, const QRgb* dots, int width, int hei
 
 } // namespace
 
-RQVScreen::RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphTable,
-                     int columns, int rows, int dotScale, int columnGap, int rowGap)
+RQVScreen::RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphTable, int columns,
+                     int rows, int dotScale, int columnGap, int rowGap)
     : QWidget(owner), Grid(columns, rows), CellWidth(dotScale * (GlyphColumns + columnGap) / 8),
       CellHeight(dotScale * (GlyphRows + rowGap) / 8),
       NormalGlyphs(DrawGlyphPictures(glyphTable, dotScale, CellWidth, CellHeight, DotSize::Small)),
@@ -89,19 +89,6 @@ RQVScreen::RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphT
     // The game expects to see what it wrote as soon as the call returns.
     Grid.Changed = [this] { repaint(); };
 }
-
-void RQVScreen::WriteText(const QString& text, RColour colour, bool highlight) {
-    Grid.WriteText(text, colour, highlight);
-}
-
-void RQVScreen::WriteLine(const QString& text, RColour colour, bool highlight) {
-    Grid.WriteLine(text, colour, highlight);
-}
-
-void RQVScreen::ScrollUp() { Grid.ScrollUp(); }
-void RQVScreen::ClearScreen() { Grid.ClearScreen(); }
-void RQVScreen::Activate() { Grid.Activate(); }
-void RQVScreen::Deactivate() { Grid.Deactivate(); }
 
 const QImage& RQVScreen::Picture() {
     DrawCells();
@@ -142,8 +129,12 @@ void RQVScreen::HatchField() {
     const int height = Grid.Rows * CellHeight;
     for (int y = 0; y < height; ++y) {
         auto* out = reinterpret_cast<QRgb*>(Composed.scanLine(Margin + y)) + Margin;
-        const auto& overlay = HatchOverlay[y % 8];
-        for (int x = 0; x < width; ++x)
+        const std::array<QRgb, 8> overlay = HatchOverlay[y % 8];
+        int x = 0;
+        for (; x + 8 <= width; x += 8) // whole periods: a couple of vector operations each
+            for (int i = 0; i < 8; ++i)
+                out[x + i] ^= overlay[i];
+        for (; x < width; ++x)
             out[x] ^= overlay[x % 8];
     }
 }

@@ -27,12 +27,16 @@ public:
     const GlyphPictures NormalGlyphs;
     const GlyphPictures BoldGlyphs;
 
-    void WriteText(const QString& text, RColour colour, bool highlight = false) override;
-    void WriteLine(const QString& text, RColour colour, bool highlight = false) override;
-    void ScrollUp() override;
-    void ClearScreen() override;
-    void Activate() override;
-    void Deactivate() override;
+    void WriteText(const QString& text, RColour colour, bool highlight = false) override {
+        Grid.WriteText(text, colour, highlight);
+    }
+    void WriteLine(const QString& text, RColour colour, bool highlight = false) override {
+        Grid.WriteLine(text, colour, highlight);
+    }
+    void ScrollUp() override { Grid.ScrollUp(); }
+    void ClearScreen() override { Grid.ClearScreen(); }
+    void Activate() override { Grid.Activate(); }
+    void Deactivate() override { Grid.Deactivate(); }
 
     // The whole screen as it must look now, composed afresh from the cells.
     const QImage& Picture();

@@ -62,19 +62,15 @@ void CellGridTest::wrapAndScroll_data() {
                g.WriteText("X", white);
            })
         << QStringList{"ABCD", "    ", "X   "} << 2 << 1;
-    QTest::newRow("WriteLine of nothing gives an empty row")
-        << 4 << 3 << Script([=](RCellGrid& g) {
-               g.WriteLine("AB", white);
-               g.WriteLine("", white);
-               g.WriteText("C", white);
-           })
-        << QStringList{"AB  ", "    ", "C   "} << 2 << 1;
-    QTest::newRow("WriteLine on the last row scrolls")
-        << 4 << 2 << Script([=](RCellGrid& g) {
-               g.WriteLine("AB", white);
-               g.WriteLine("CD", white);
-           })
-        << QStringList{"CD  ", "    "} << 1 << 0;
+    QTest::newRow("WriteLine of nothing gives an empty row") << 4 << 3 << Script([=](RCellGrid& g) {
+        g.WriteLine("AB", white);
+        g.WriteLine("", white);
+        g.WriteText("C", white);
+    }) << QStringList{"AB  ", "    ", "C   "} << 2 << 1;
+    QTest::newRow("WriteLine on the last row scrolls") << 4 << 2 << Script([=](RCellGrid& g) {
+        g.WriteLine("AB", white);
+        g.WriteLine("CD", white);
+    }) << QStringList{"CD  ", "    "} << 1 << 0;
     QTest::newRow("one row: short text shows")
         << 5 << 1 << Script([=](RCellGrid& g) { g.WriteText("ABC", white); })
         << QStringList{"ABC  "} << 0 << 3;
@@ -87,12 +83,10 @@ void CellGridTest::wrapAndScroll_data() {
     QTest::newRow("CR and LF take a cell and break nothing")
         << 5 << 2 << Script([=](RCellGrid& g) { g.WriteText("A\r\nB", white); })
         << QStringList{"A\r\nB ", "     "} << 0 << 4;
-    QTest::newRow("empty text changes nothing")
-        << 4 << 2 << Script([=](RCellGrid& g) {
-               g.WriteText("AB", white);
-               g.WriteText("", white);
-           })
-        << QStringList{"AB  ", "    "} << 0 << 2;
+    QTest::newRow("empty text changes nothing") << 4 << 2 << Script([=](RCellGrid& g) {
+        g.WriteText("AB", white);
+        g.WriteText("", white);
+    }) << QStringList{"AB  ", "    "} << 0 << 2;
 }
 
 void CellGridTest::wrapAndScroll() {
@@ -157,8 +151,7 @@ void CellGridTest::changedFiresAtEveryRepaintPoint_data() {
 
     const RColour white = Colours::White;
     QTest::newRow("WriteText without scrolling: once, at the end")
-        << Script([=](RCellGrid& g) { g.WriteText("AB", white); })
-        << QStringList{"AB |   @0,2"};
+        << Script([=](RCellGrid& g) { g.WriteText("AB", white); }) << QStringList{"AB |   @0,2"};
     QTest::newRow("WriteText that scrolls: at the scroll and at the end")
         << Script([=](RCellGrid& g) { g.WriteText("ABCDEFGH", white); })
         << QStringList{"DEF|   @1,0", "DEF|GH @1,2"};
@@ -168,12 +161,10 @@ void CellGridTest::changedFiresAtEveryRepaintPoint_data() {
     QTest::newRow("WriteLine: after the text and after the line break")
         << Script([=](RCellGrid& g) { g.WriteLine("AB", white); })
         << QStringList{"AB |   @0,2", "AB |   @1,0"};
-    QTest::newRow("WriteLine whose break scrolls")
-        << Script([=](RCellGrid& g) {
-               g.WriteLine("AB", white);
-               g.WriteLine("CD", white);
-           })
-        << QStringList{"AB |   @0,2", "AB |   @1,0", "AB |CD @1,2", "CD |   @1,0", "CD |   @1,0"};
+    QTest::newRow("WriteLine whose break scrolls") << Script([=](RCellGrid& g) {
+        g.WriteLine("AB", white);
+        g.WriteLine("CD", white);
+    }) << QStringList{"AB |   @0,2", "AB |   @1,0", "AB |CD @1,2", "CD |   @1,0", "CD |   @1,0"};
     QTest::newRow("empty WriteText still repaints")
         << Script([=](RCellGrid& g) { g.WriteText("", white); }) << QStringList{"   |   @0,0"};
     QTest::newRow("ClearScreen, ScrollUp, Deactivate, Activate: once each")

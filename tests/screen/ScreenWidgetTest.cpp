@@ -123,7 +123,8 @@ void ScreenWidgetTest::sizes_data() {
     QTest::newRow("status") << 20 << 15 << 16 << 0 << 2 << QSize(14, 20) << QSize(290, 310);
     QTest::newRow("message") << 56 << 20 << 8 << 0 << 2 << QSize(7, 10) << QSize(402, 210);
     QTest::newRow("galaxy") << 39 << 27 << 8 << 0 << 0 << QSize(7, 8) << QSize(283, 226);
-    QTest::newRow("odd scale truncates") << 3 << 2 << 12 << 1 << 1 << QSize(12, 13) << QSize(46, 36);
+    QTest::newRow("odd scale truncates")
+        << 3 << 2 << 12 << 1 << 1 << QSize(12, 13) << QSize(46, 36);
 }
 
 void ScreenWidgetTest::sizes() {
@@ -204,8 +205,10 @@ void ScreenWidgetTest::dotsAtScale16() {
     QFETCH(QRect, small);
     QFETCH(QRect, large);
     const Font font = OneDot(column, row);
-    QCOMPARE(DrawGlyphPictures(font, 16, 14, 16, DotSize::Small)[0], BlackWith(QSize(14, 16), small));
-    QCOMPARE(DrawGlyphPictures(font, 16, 14, 16, DotSize::Large)[0], BlackWith(QSize(14, 16), large));
+    QCOMPARE(DrawGlyphPictures(font, 16, 14, 16, DotSize::Small)[0],
+             BlackWith(QSize(14, 16), small));
+    QCOMPARE(DrawGlyphPictures(font, 16, 14, 16, DotSize::Large)[0],
+             BlackWith(QSize(14, 16), large));
 }
 
 void ScreenWidgetTest::screenDrawsGlyphsAtItsOwnScale() {
@@ -249,9 +252,12 @@ void ScreenWidgetTest::cellsShowTheirGlyphInTheirColour() {
     const GlyphPictures& glyphs = highlight ? screen.BoldGlyphs : screen.NormalGlyphs;
     QCOMPARE(Cell(picture, screen, 1, 1), Coloured(glyphs[glyph], colour));
     // Its neighbours are untouched by it.
-    QCOMPARE(Cell(picture, screen, 1, 0), Coloured(screen.NormalGlyphs[GlyphIndex(u'x')], Colours::Cyan));
-    QCOMPARE(Cell(picture, screen, 0, 1), Coloured(screen.NormalGlyphs[GlyphIndex(u'B')], Colours::Green));
-    QCOMPARE(Cell(picture, screen, 1, 2), Coloured(screen.NormalGlyphs[GlyphIndex(u' ')], Colours::White));
+    QCOMPARE(Cell(picture, screen, 1, 0),
+             Coloured(screen.NormalGlyphs[GlyphIndex(u'x')], Colours::Cyan));
+    QCOMPARE(Cell(picture, screen, 0, 1),
+             Coloured(screen.NormalGlyphs[GlyphIndex(u'B')], Colours::Green));
+    QCOMPARE(Cell(picture, screen, 1, 2),
+             Coloured(screen.NormalGlyphs[GlyphIndex(u' ')], Colours::White));
 }
 
 // Composing works at any cell width, not only at the widths the game's screens use.
@@ -278,7 +284,8 @@ void ScreenWidgetTest::everyCellShowsItsGlyph() {
         for (int column = 0; column < 9; ++column) {
             const ScreenCell& cell = screen.Grid.At(row, column);
             const GlyphPictures& glyphs = cell.Highlight ? screen.BoldGlyphs : screen.NormalGlyphs;
-            QCOMPARE(Cell(picture, screen, row, column), Coloured(glyphs[GlyphIndex(cell.Char)], cell.Colour));
+            QCOMPARE(Cell(picture, screen, row, column),
+                     Coloured(glyphs[GlyphIndex(cell.Char)], cell.Colour));
         }
 }
 
