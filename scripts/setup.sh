@@ -22,12 +22,19 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# build DIR [CMAKE OPTIONS...]: configures DIR once, then builds what changed.
+# build DIR [CMAKE OPTIONS...]: configures DIR once, then builds what changed. The
+# compiler's output goes to DIR/build.log and is shown only when the build fails.
 build() {
     local dir=$1
     shift
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_WERROR=ON "$@"
+    mkdir -p "$dir"
+    echo "Building $dir ..."
+    if ! { [ -f "$dir/CMakeCache.txt" ] ||
+        cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_WERROR=ON "$@"; } \
+        >"$dir/build.log" 2>&1 ||
+        ! cmake --build "$dir" --parallel "$(nproc)" >>"$dir/build.log" 2>&1; then
+        tail -n 60 "$dir/build.log" >&2
+        echo "The build failed; the whole log is in $dir/build.log." >&2
+        return 1
     fi
-    cmake --build "$dir" --parallel "$(nproc)"
 }
