@@ -4,8 +4,9 @@
 # Everything the build, the game and the tests need from Debian 12.
 QUORVEX_PACKAGES=(
     cmake g++ make
-    qt6-base-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev
     fonts-dejavu-core
+    xvfb xauth xdotool
 )
 
 install_missing_packages() {

@@ -29,6 +29,8 @@ public:
     QString MapLabel;
     int SoundLinks = 0;
     QList<int> SoundStates;
+    QList<int> Cues;
+    int CrewPicture = -1; // the crew member last shown, -1 for none
     // Answers to the coming Yes/No questions, in order; an empty queue answers No.
     std::deque<bool> Answers;
     QStringList Questions;
@@ -49,6 +51,8 @@ public:
     void SetMapLabel(const QString& caption) override { MapLabel = caption; }
     void LinkSoundServer() override { ++SoundLinks; }
     void SendSoundState(int state) override { SoundStates.append(state); }
+    void PlayCue(int cue) override { Cues.append(cue); }
+    void ShowCrewPicture(int crew) override { CrewPicture = crew; }
     bool AskYesNo(const QString& text) override;
     void LineReported(const QString& text) override;
 };

@@ -9,6 +9,12 @@ void Print(const QString& line) {
     std::fputc('\n', stdout);
 }
 
+// A caption as the window shows it: one printed line per line of the caption.
+void PrintCaption(const QString& caption) {
+    for (const QString& line : caption.split(u'\n'))
+        Print(line);
+}
+
 void Complain(const QString& message) {
     std::fflush(stdout);
     std::fputs(message.toUtf8().constData(), stderr);
@@ -62,6 +68,8 @@ bool RSimDriver::Execute(const QString& line) {
         Shields(rest);
         return true;
     }
+    if (word == u"gal")
+        return GalacticCourse(rest);
     if (word == u"answer")
         return Answer(rest);
     if (word == u"screen")
@@ -70,6 +78,8 @@ bool RSimDriver::Execute(const QString& line) {
         return false;
     if (word == u"new")
         New();
+    else if (word == u"com")
+        LibraryComputer();
     else if (word == u"state")
         State();
     else if (word == u"galaxy")
@@ -100,6 +110,29 @@ void RSimDriver::Shields(const QString& typed) {
         Game.SetShields(*units);
         Game.RunMissionFlow();
     }
+}
+
+void RSimDriver::LibraryComputer() {
+    if (!MissionInProgress())
+        return;
+    Game.ShowGalacticRecord();
+    const RLibraryComputerPages pages = Game.LibraryComputerPages();
+    PrintCaption(pages.StatusReport);
+    for (const QString& row : pages.TorpedoRows)
+        Print(row);
+    if (pages.TorpedoRows.isEmpty())
+        PrintCaption(pages.NoEnemiesReport);
+    PrintCaption(pages.StarbaseNavigation);
+}
+
+// The NAV page's "ACC" with the final quadrant typed as two words.
+bool RSimDriver::GalacticCourse(const QString& typed) {
+    const QStringList words = typed.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() != 2)
+        return false;
+    if (MissionInProgress())
+        PrintCaption(Game.AcceptGalacticCourse(words[0], words[1]));
+    return true;
 }
 
 bool RSimDriver::Answer(const QString& word) {

@@ -29,6 +29,8 @@ private:
 
     void New();
     void Shields(const QString& typed);
+    void LibraryComputer();
+    bool GalacticCourse(const QString& typed);
     bool Answer(const QString& word);
     bool Screen(const QString& name);
     void State();

@@ -21,6 +21,15 @@ struct QuadrantCounts {
     int StarsHere = 0;
 };
 
+// What the library computer's pages show when its panel opens.
+struct RLibraryComputerPages {
+    QString StatusReport;           // the STA page
+    QStringList TorpedoRows;        // the TOR page: one row per live enemy ship, in slot order
+    QString NoEnemiesReport;        // the TOR page when there are no rows; empty otherwise
+    QString StarbaseNavigation;     // the BAS page
+    bool StarbaseCanAccept = false; // whether the BAS page offers its "ACC"
+};
+
 // The one game object: the galaxy, the quadrant the ship is in, the ship, the enemy
 // ships in view, the devices, the captain's log of the current mission and the
 // career counters. The window reads and writes its fields directly.
@@ -101,6 +110,10 @@ public:
     double GressikDistance(int i) const;
     QString DeviceName(int i) const;
 
+    // A crew member's report with his portrait: logged, or shown on the message screen only.
+    void CrewReport(int crew, const QString& line1, const QString& line2, const QString& line3,
+                    bool logged);
+
     // The mission flow.
     void NewMission();
     int RunMissionFlow();
@@ -117,6 +130,23 @@ public:
     void SetShields(double units);
     void DamageReport();
     int OfferRepairs();
+
+    // The library computer. None of it takes time, draws enemy fire or enters the log.
+    QString StatusReportText() const;
+    int TorpedoData(std::array<double, 3>& directions, std::array<double, 3>& distances) const;
+    static void DirectionAndDistance(double toRow, double toCol, double fromRow, double fromCol,
+                                     double& direction, double& distance);
+    static double LargerMagnitude(double a, double b);
+    // The BAS page's text, and whether it has a course to accept.
+    std::pair<QString, bool> StarbaseNavigationData() const;
+    // The NAV page's text for a final quadrant; also accepts its course and warp factor.
+    QString GalacticNavigationData(int row, int col);
+    RLibraryComputerPages LibraryComputerPages() const;
+    // The "ACC" buttons: a torpedo-data row, the BAS page, and the NAV page with the
+    // final quadrant as typed (returns the NAV page's new text).
+    void AcceptTorpedoRow(const QString& row);
+    void AcceptStarbaseCourse(const QString& starbaseNavigation);
+    QString AcceptGalacticCourse(const QString& rowText, const QString& colText);
 
 private:
     RRandomSource& Randomness;

@@ -1,5 +1,6 @@
 #include "RQVScreen.h"
 
+#include "OutOfOrderHatch.h"
 #include "QtColour.h"
 
 #include <QPainter>
@@ -13,18 +14,6 @@ constexpr int Margin = 5;
 constexpr int FramePenWidth = 2 * Margin; // centred on the outline, half of it lies outside
 constexpr int CornerRadius = 15;
 constexpr RColour FrameBlue = 0xFF0000;
-
-// The out-of-order overlay, XORed over the field: white, with red lines at 45 degrees
-// both ways every 8 pixels. Entry [y % 8][x % 8] belongs to pixel (x, y) of the field.
-constexpr auto HatchOverlay = [] {
-    std::array<std::array<QRgb, 8>, 8> overlay{};
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            const bool hatch = (x - y + 8) % 8 == 0 || (x + y) % 8 == 7;
-            overlay[y][x] = QtRgb(hatch ? Colours::Red : Colours::White) & RGB_MASK;
-        }
-    return overlay;
-}();
 
 // The rounded frame around a black field, drawn without smoothing like the dots. The
 // corners outside it stay transparent, so whatever lies behind the screen shows there.
@@ -127,14 +116,6 @@ void RQVScreen::DrawCells() {
 void RQVScreen::HatchField() {
     const int width = Grid.Columns * CellWidth;
     const int height = Grid.Rows * CellHeight;
-    for (int y = 0; y < height; ++y) {
-        auto* out = reinterpret_cast<QRgb*>(Composed.scanLine(Margin + y)) + Margin;
-        const std::array<QRgb, 8> overlay = HatchOverlay[y % 8];
-        int x = 0;
-        for (; x + 8 <= width; x += 8) // whole periods: a couple of vector operations each
-            for (int i = 0; i < 8; ++i)
-                out[x + i] ^= overlay[i];
-        for (; x < width; ++x)
-            out[x] ^= overlay[x % 8];
-    }
+    for (int y = 0; y < height; ++y)
+        HatchLine(reinterpret_cast<QRgb*>(Composed.scanLine(Margin + y)) + Margin, width, y);
 }

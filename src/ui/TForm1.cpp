@@ -1,12 +1,25 @@
 #include "TForm1.h"
 
+#include "Pictures.h"
 #include "QtColour.h"
 #include "ScreenFont.h"
+#include "TComPanelSlider.h"
 
+#include <QCloseEvent>
 #include <QMessageBox>
 
 namespace {
+
 constexpr RColour WindowColour = 3158064;
+
+int Right(const QWidget* widget) {
+    return widget->x() + widget->width();
+}
+
+int Bottom(const QWidget* widget) {
+    return widget->y() + widget->height();
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -14,10 +27,31 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setFixedSize(size());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    ConnectControls();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    StopSlides();
+}
+
+void TForm1::ConnectControls() {
+    connect(BitBtn1, &QToolButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(BitBtn2, &QToolButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(BitBtn3, &QToolButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(BitBtn4, &QToolButton::clicked, this, &TForm1::BitBtn4Click);
+    connect(BitBtn5, &QToolButton::clicked, this, &TForm1::BitBtn5Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+    // Enter in a panel's edit box presses that panel's "Enter".
+    for (auto [edit, enter] : {std::pair{LabeledEdit1, Button1},
+                               {LabeledEdit2, Button1},
+                               {LabeledEdit3, Button2},
+                               {LabeledEdit4, Button3},
+                               {LabeledEdit5, Button4}})
+        connect(edit, &QLineEdit::returnPressed, enter, &QPushButton::click);
+}
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -27,57 +61,33 @@ void TForm1::showEvent(QShowEvent* event) {
     }
 }
 
-RQVScreen* TForm1::CreateScreen(QWidget* owner, int columns, int rows, int dotScale, int columnGap,
-                                int rowGap) {
-    auto* screen = new RQVScreen(owner, ScreenFont, columns, rows, dotScale, columnGap, rowGap);
-    screen->show();
-    return screen;
+void TForm1::closeEvent(QCloseEvent* event) {
+    StopSlides();
+    event->accept();
 }
 
-// The start-up: lays out the panels and screens around a square sector view and creates
-// the game object.
+// The start-up: lays out the panels and screens around a square sector view, prepares
+// the pictures and creates the game object.
 void TForm1::FormShow() {
     move(0, 0);
+    Button7->hide();
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor::fromRgb(QtRgb(WindowColour)));
     setPalette(colours);
     setAutoFillBackground(true);
+    PaintBox1->Shown = false;
+    PaintBox1->Working = true;
 
-    SectorViewShown = false;
-    SectorViewWorking = true;
-    const int clientWidth = width();
-    const int clientHeight = height();
+    LayOutPanels();
+    CreateScreens();
 
-    Panel2->move((clientWidth - Panel2->width()) / 2, clientHeight - Panel2->height());
-    const int panel2Right = Panel2->x() + Panel2->width();
-    Label18->move(panel2Right + 3, Panel2->y());
-
-    AlertScreen = CreateScreen(this, 30, 1, 16, 0, 0);
-    AlertScreen->move((clientWidth - AlertScreen->width()) / 2, 0);
-
-    const int side = (clientHeight - AlertScreen->height() - Panel2->height()) / 8 * 8;
-    PaintBox1->setGeometry((clientWidth - side) / 2, AlertScreen->height(), side, side);
-    // The buttons between missions lie over the sector view and must take the clicks.
-    PaintBox1->lower();
-    const int viewLeft = PaintBox1->x();
-    const int viewRight = PaintBox1->x() + PaintBox1->width();
-
-    LongRangeScreen = CreateScreen(this, 20, 11, 16, 0, 0);
-    LongRangeScreen->move(viewLeft - LongRangeScreen->width(), AlertScreen->height() + 10);
-    DamageScreen = CreateScreen(this, 40, 12, 8, 0, 4);
-    DamageScreen->move(viewLeft - DamageScreen->width(),
-                       LongRangeScreen->y() + LongRangeScreen->height() + 20);
-    StatusScreen = CreateScreen(this, 20, 15, 16, 0, 2);
-    StatusScreen->move(viewRight, PaintBox1->y() + 10);
-    MessageScreen = CreateScreen(Panel2, 56, 20, 8, 0, 2);
-    MessageScreen->move(
-        (Panel2->contentsRect().width() + 2 * Panel2->frameWidth() - MessageScreen->width()) / 2,
-        (BitBtn1->y() - MessageScreen->height()) / 2);
-
-    // The galactic record is read on the library computer's panel; until that opens it stays
-    // hidden.
-    GalaxyScreen = CreateScreen(this, 39, 27, 8, 0, 0);
-    GalaxyScreen->hide();
+    const QIcon glyph(QPixmap::fromImage(PictureResource(QStringLiteral("BITBTN1"))));
+    for (QToolButton* button : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
+        button->setIcon(glyph);
+    PaintBox1->PreparePictures();
+    PaintBox2->CrewPictureShown = false;
+    TorpedoRowLabels.fill(nullptr);
+    TorpedoRowButtons.fill(nullptr);
 
     for (RCommandButton button : {RCommandButton::Nav, RCommandButton::She, RCommandButton::Pha,
                                   RCommandButton::Tor, RCommandButton::Com})
@@ -85,6 +95,54 @@ void TForm1::FormShow() {
     Button5->show();
 
     Game = std::make_unique<RQuorvex>(MessageScreen, *this, Random);
+    PaintBox1->Codes = &Game->SectorCodes;
+    PaintBox1->Shields = &Game->Shields;
+}
+
+void TForm1::LayOutPanels() {
+    const int clientWidth = width();
+    const int clientHeight = height();
+    Panel2->move((clientWidth - Panel2->width()) / 2, clientHeight - Panel2->height());
+    Label18->move(Right(Panel2) + 3, Panel2->y());
+    for (QWidget* panel : {Panel1, Panel4, Panel5, Panel6, Panel7}) {
+        panel->move(Right(Panel2) - panel->width(), Panel2->y());
+        panel->hide();
+    }
+    // The panels hide behind the bottom panel and cover the map label when open.
+    for (QWidget* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7})
+        panel->setAutoFillBackground(true);
+    Panel3->move((Panel2->x() - Panel3->width()) / 2, Panel2->y());
+}
+
+void TForm1::CreateScreens() {
+    const int clientWidth = width();
+    const int clientHeight = height();
+    AlertScreen = CreateScreen(this, 30, 1, 16, 0, 0);
+    AlertScreen->move((clientWidth - AlertScreen->width()) / 2, 0);
+
+    const int side = (clientHeight - AlertScreen->height() - Panel2->height()) / 8 * 8;
+    PaintBox1->setGeometry((clientWidth - side) / 2, AlertScreen->height(), side, side);
+
+    LongRangeScreen = CreateScreen(this, 20, 11, 16, 0, 0);
+    LongRangeScreen->move(PaintBox1->x() - LongRangeScreen->width(), AlertScreen->height() + 10);
+    DamageScreen = CreateScreen(this, 40, 12, 8, 0, 4);
+    DamageScreen->move(PaintBox1->x() - DamageScreen->width(), Bottom(LongRangeScreen) + 20);
+    StatusScreen = CreateScreen(this, 20, 15, 16, 0, 2);
+    StatusScreen->move(Right(PaintBox1), PaintBox1->y() + 10);
+    MessageScreen = CreateScreen(Panel2, 56, 20, 8, 0, 2);
+    MessageScreen->move(
+        (Panel2->contentsRect().width() + 2 * Panel2->frameWidth() - MessageScreen->width()) / 2,
+        (BitBtn1->y() - MessageScreen->height()) / 2);
+    Image1->setPixmap(QPixmap::fromImage(PictureResource(QStringLiteral("TITLE_SMALL"))));
+    Image1->move(Right(PaintBox1) + 10, Panel2->y() - Image1->height() - 10);
+    GalaxyScreen = CreateScreen(TabSheet1, 39, 27, 8, 0, 0);
+}
+
+RQVScreen* TForm1::CreateScreen(QWidget* owner, int columns, int rows, int dotScale, int columnGap,
+                                int rowGap) {
+    auto* screen = new RQVScreen(owner, ScreenFont, columns, rows, dotScale, columnGap, rowGap);
+    screen->show();
+    return screen;
 }
 
 void TForm1::Button5Click() {
@@ -107,14 +165,16 @@ RTextScreen& TForm1::Screen(RScreen which) {
     return *GalaxyScreen;
 }
 
+void TForm1::SetSectorViewShown(bool shown) {
+    PaintBox1->Shown = shown;
+}
+
 void TForm1::ActivateSectorView() {
-    SectorViewWorking = true;
-    PaintBox1->repaint();
+    PaintBox1->ActivateSectorView();
 }
 
 void TForm1::DeactivateSectorView() {
-    SectorViewWorking = false;
-    PaintBox1->repaint();
+    PaintBox1->DeactivateSectorView();
 }
 
 void TForm1::SetCommandButtonEnabled(RCommandButton button, bool enabled) {
@@ -123,7 +183,8 @@ void TForm1::SetCommandButtonEnabled(RCommandButton button, bool enabled) {
 }
 
 void TForm1::SetNavGlyphDamaged(bool damaged) {
-    BitBtn1->setText(damaged ? QStringLiteral("NAV!") : QStringLiteral("NAV"));
+    const QString name = damaged ? QStringLiteral("BITBTN2") : QStringLiteral("BITBTN1");
+    BitBtn1->setIcon(QIcon(QPixmap::fromImage(PictureResource(name))));
 }
 
 void TForm1::ShowBetweenMissionButtons(bool shown) {
@@ -134,9 +195,16 @@ void TForm1::SetMapLabel(const QString& caption) {
     Label18->setText(caption);
 }
 
+// The sound server and the effect cues come with the sound; until then the game is silent.
 void TForm1::LinkSoundServer() {}
 
 void TForm1::SendSoundState(int) {}
+
+void TForm1::PlayCue(int) {}
+
+void TForm1::ShowCrewPicture(int crew) {
+    PaintBox2->ShowCrewMember(crew);
+}
 
 bool TForm1::AskYesNo(const QString& text) {
     return QMessageBox::question(this, QStringLiteral("Quorvex"), text,

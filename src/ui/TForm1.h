@@ -5,20 +5,27 @@
 #include "RQuorvex.h"
 #include "ui_TForm1.h"
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
-// The main window: the character-cell screens around the sector view, the bottom
-// panel with the message screen and the command buttons, and the one game object.
-class TForm1 : public QWidget, public RGameHost, private Ui::TForm1 {
+class TComPanelSlider;
+class QLabel;
+class QToolButton;
+
+// The main window: the character-cell screens around the sector view, the bottom panel
+// with the message screen and the command buttons, the command panels that slide out
+// beside it, the crew picture, and the one game object.
+class TForm1 : public QWidget, public RGameHost, public Ui::TForm1 {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    bool SectorViewWorking = true;
     RQVScreen* AlertScreen = nullptr;
     RQVScreen* LongRangeScreen = nullptr;
     RQVScreen* DamageScreen = nullptr;
@@ -26,10 +33,13 @@ public:
     RQVScreen* MessageScreen = nullptr;
     RQVScreen* GalaxyScreen = nullptr;
     std::unique_ptr<RQuorvex> Game;
-    bool SectorViewShown = false;
+    // The library computer's torpedo-data rows, one per live enemy ship.
+    std::array<QLabel*, 3> TorpedoRowLabels{};
+    std::array<QToolButton*, 3> TorpedoRowButtons{};
 
+    // What the game asks of the window.
     RTextScreen& Screen(RScreen which) override;
-    void SetSectorViewShown(bool shown) override { SectorViewShown = shown; }
+    void SetSectorViewShown(bool shown) override;
     void ActivateSectorView() override;
     void DeactivateSectorView() override;
     void SetCommandButtonEnabled(RCommandButton button, bool enabled) override;
@@ -38,18 +48,53 @@ public:
     void SetMapLabel(const QString& caption) override;
     void LinkSoundServer() override;
     void SendSoundState(int state) override;
+    void PlayCue(int cue) override;
+    void ShowCrewPicture(int crew) override;
     bool AskYesNo(const QString& text) override;
     void LineReported(const QString&) override {}
 
+    // The command buttons open and close their panels.
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    // The shield panel's "Enter".
+    void Button2Click();
+    // "New Mission".
+    void Button5Click();
+    // The library computer's "ACC" buttons.
+    void AcceptTorpedoRow(int row);
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+
+    // True while a panel is sliding.
+    bool Sliding() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     RSeededRandom Random{RSeededRandom::ClockSeed()};
     bool StartedUp = false;
+    QList<QPointer<TComPanelSlider>> Slides;
 
     void FormShow();
-    void Button5Click();
+    void LayOutPanels();
+    void CreateScreens();
     RQVScreen* CreateScreen(QWidget* owner, int columns, int rows, int dotScale, int columnGap,
                             int rowGap);
+    void ConnectControls();
+
+    // Closes the other open panels, fills this one if it is about to open, and slides it.
+    void TogglePanel(QWidget* panel, void (TForm1::*fill)());
+    void FillNavigationPanel();
+    void FillShieldPanel();
+    void FillPhaserPanel();
+    void FillTorpedoPanel();
+    void FillLibraryComputer();
+    void ReplaceTorpedoRows(const QStringList& rows);
+    void Slide(QWidget* panel);
+    void StopSlides();
 };

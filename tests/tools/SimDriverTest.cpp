@@ -116,8 +116,45 @@ private slots:
         QVERIFY(first.Out != other.Out);
     }
 
+    void LibraryComputer() {
+        std::vector<double> draws = QuietGalaxy().List();
+        const std::vector<double> entry = QuietEntry();
+        draws.insert(draws.end(), entry.begin(), entry.end());
+        const auto file = DrawsFile(draws);
+        const SimRun run =
+            RunSim({"--draws", file->fileName()}, "new\nscreen galaxy\ncom\nscreen galaxy\n"
+                                                  "gal 6 3\ngal abc 3\ngal 4 4\ngal  2   7 \n");
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Err, QString());
+        const QStringList out = run.OutLines();
+        const qsizetype pages = out.indexOf("THERE IS 1 GRESSIK LEFT.");
+        // Nothing drew the galactic record before the panel opened.
+        QCOMPARE(out.mid(pages - 27, 27), QStringList(27, QString(39, u' ')));
+        QCOMPARE(
+            out.mid(pages, 8),
+            (QStringList{"THERE IS 1 GRESSIK LEFT.", "MISSION MUST BE COMPLETED IN 30.0 STARDATES.",
+                         "THE VELLACORD IS MAINTAINING 1 STARBASE", "IN THE GALAXY.",
+                         "MR. TALMIR REPORTS, 'SENSORS SHOW", "NO ENEMY SHIPS IN THIS QUADRANT.'",
+                         "MR. TALMIR REPORTS, 'SENSORS SHOW", "NO STARBASES IN THIS QUADRANT.'"}));
+        QCOMPARE(out[pages + 8], QStringLiteral("COMPUTER RECORD OF GALAXY").leftJustified(39));
+        QVERIFY(out[pages + 8 + 10].startsWith(QStringLiteral(" 4 ### ### 001 003 001 ###")));
+        // Refused quadrants print an empty caption; blanks between the words do not matter.
+        QCOMPARE(out.mid(pages + 8 + 27),
+                 (QStringList{"FROM ORVANTE TO QUADRANT (6,3)",
+                              "DIRECTION : 6.500, WARP FACTOR :  2.000", "", "",
+                              "FROM ORVANTE TO QUADRANT (2,7)",
+                              "DIRECTION : 1.667, WARP FACTOR :  3.000", ""}));
+    }
+
+    void NoMissionInProgress_data() {
+        QTest::addColumn<QByteArray>("command");
+        QTest::newRow("she") << QByteArray("she 100\n");
+        QTest::newRow("com") << QByteArray("com\n");
+        QTest::newRow("gal") << QByteArray("gal 1 1\n");
+    }
     void NoMissionInProgress() {
-        const SimRun run = RunSim({"--seed", "3"}, "she 100\nstate\n");
+        QFETCH(QByteArray, command);
+        const SimRun run = RunSim({"--seed", "3"}, command + "state\n");
         QCOMPARE(run.ExitCode, 0);
         QCOMPARE(run.Err, QStringLiteral("no mission in progress\n"));
         QVERIFY(run.Out.startsWith(QStringLiteral("Step=1\n")));
@@ -130,6 +167,11 @@ private slots:
         QTest::newRow("unknown screen") << QByteArray("screen bridge\n");
         QTest::newRow("argument to new") << QByteArray("new now\n");
         QTest::newRow("wrong case") << QByteArray("NEW\n");
+        QTest::newRow("argument to com") << QByteArray("new\ncom now\nstate\n");
+        QTest::newRow("gal alone") << QByteArray("new\ngal\nstate\n");
+        QTest::newRow("gal with one word") << QByteArray("new\ngal 3\nstate\n");
+        QTest::newRow("gal with three words") << QByteArray("new\ngal 3 4 5\nstate\n");
+        QTest::newRow("gal with one word, no mission") << QByteArray("gal 3\nstate\n");
     }
     void BadCommands() {
         QFETCH(QByteArray, commands);

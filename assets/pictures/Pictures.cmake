@@ -1,0 +1,37 @@
+# The game's pictures are drawn as SVG in this folder and rendered to PNG at build time,
+# each at the size its drawing declares, then embedded as the resources :/pictures/NAME.png.
+
+# Pictures that the sector view draws with their key colour left out, and that colour:
+# the renderer gives them exactly this background and hard-edged subjects.
+set(QUORVEX_PICTURE_KEYS 103=ffffff 104=ffffff 105=ffffff 106=232323)
+# Button glyphs keep their transparency; every other picture is opaque.
+set(QUORVEX_PICTURES_WITH_ALPHA BITBTN1 BITBTN2)
+
+# quorvex_add_pictures(TARGET): renders every drawing that changed and embeds the
+# pictures in TARGET.
+function(quorvex_add_pictures target)
+    file(GLOB drawings CONFIGURE_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/*.svg)
+    set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/pictures)
+    set(pictures)
+    foreach(drawing ${drawings})
+        get_filename_component(name ${drawing} NAME_WE)
+        set(options)
+        foreach(entry ${QUORVEX_PICTURE_KEYS})
+            if(entry MATCHES "^${name}=(.*)$")
+                set(options --key ${CMAKE_MATCH_1})
+            endif()
+        endforeach()
+        if(name IN_LIST QUORVEX_PICTURES_WITH_ALPHA)
+            set(options --alpha)
+        endif()
+        set(picture ${out_dir}/${name}.png)
+        add_custom_command(OUTPUT ${picture}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+            COMMAND render_pictures ${options} ${drawing} ${picture}
+            DEPENDS ${drawing} render_pictures
+            COMMENT "Rendering picture ${name}"
+            VERBATIM)
+        list(APPEND pictures ${picture})
+    endforeach()
+    qt_add_resources(${target} pictures PREFIX /pictures BASE ${out_dir} FILES ${pictures})
+endfunction()

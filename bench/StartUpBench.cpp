@@ -1,0 +1,84 @@
+// Times the start of the game, from launching the process to its first painted main
+// window, beside the same for a minimal Qt window program, and prints the ratio.
+#include "Application.h"
+#include "TForm1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Ends the program as soon as its window has been painted once.
+class FirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            std::puts("painted");
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+int RunChild(const QString& kind, int argc, char** argv) {
+    QApplication application(argc, argv);
+    FirstPaint firstPaint;
+    if (kind == QStringLiteral("game")) {
+        SetUpApplication(application);
+        TForm1 form;
+        form.installEventFilter(&firstPaint);
+        form.show();
+        return application.exec();
+    }
+    QWidget window;
+    window.resize(1018, 740);
+    window.installEventFilter(&firstPaint);
+    window.show();
+    return application.exec();
+}
+
+// Milliseconds from launching a child to its word that it has painted.
+double TimeStart(const QString& program, const QString& kind) {
+    QProcess child;
+    QElapsedTimer timer;
+    timer.start();
+    child.start(program, {QStringLiteral("--child"), kind});
+    while (!child.readAllStandardOutput().contains("painted"))
+        child.waitForReadyRead(10000);
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    child.waitForFinished();
+    return elapsed;
+}
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && QByteArray(argv[1]) == "--child")
+        return RunChild(QString::fromLatin1(argv[2]), 1, argv);
+
+    QCoreApplication application(argc, argv);
+    const QString program = QCoreApplication::applicationFilePath();
+    std::vector<double> games, minimals;
+    for (int round = 0; round < 15; ++round) {
+        games.push_back(TimeStart(program, QStringLiteral("game")));
+        minimals.push_back(TimeStart(program, QStringLiteral("minimal")));
+    }
+    const double game = Median(games);
+    const double minimal = Median(minimals);
+    std::printf("start to first paint: game %.1f ms, minimal window %.1f ms, ratio %.2f\n", game,
+                minimal, game / minimal);
+    return 0;
+}

@@ -1,0 +1,19 @@
+#include "RQuorvex.h"
+
+void RQuorvex::CrewReport(int crew, const QString& line1, const QString& line2,
+                          const QString& line3, bool logged) {
+    Host.PlayCue(130);
+    QStringList lines = {QString(), line1};
+    for (const QString& line : {line2, line3})
+        if (!line.isEmpty())
+            lines.append(line);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // The empty line before a report is white; the report itself is yellow.
+        const RColour colour = i == 0 ? Colours::White : Colours::Yellow;
+        if (logged)
+            Report(lines[i], colour, false, true);
+        else
+            MessageScreen->WriteLine(lines[i], Colours::Yellow);
+    }
+    Host.ShowCrewPicture(crew);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// The crew picture box: the portrait of the officer who last reported, or black.
+class RCrewPictureBox : public QWidget {
+public:
+    explicit RCrewPictureBox(QWidget* parent = nullptr);
+
+    QImage CrewPicture;
+    bool CrewPictureShown = false;
+
+    // Loads the portrait of crew member 0 to 5 and shows it before returning.
+    void ShowCrewMember(int crew);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

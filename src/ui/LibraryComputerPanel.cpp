@@ -1,0 +1,53 @@
+#include "TForm1.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+void TForm1::FillLibraryComputer() {
+    Game->ShowGalacticRecord();
+    const RLibraryComputerPages pages = Game->LibraryComputerPages();
+    Label10->setText(pages.StatusReport);
+    Label17->setText(pages.NoEnemiesReport);
+    Label17->setVisible(pages.TorpedoRows.isEmpty());
+    ReplaceTorpedoRows(pages.TorpedoRows);
+    Label12->setText(pages.StarbaseNavigation);
+    SpeedButton2->setVisible(pages.StarbaseCanAccept);
+}
+
+// The rows of the last opening go; one row with its own "ACC" comes per live enemy ship.
+void TForm1::ReplaceTorpedoRows(const QStringList& rows) {
+    for (int i = 0; i < 3; ++i) {
+        delete TorpedoRowLabels[i];
+        delete TorpedoRowButtons[i];
+        TorpedoRowLabels[i] = nullptr;
+        TorpedoRowButtons[i] = nullptr;
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        auto* label = new QLabel(rows[i], TabSheet3);
+        label->setGeometry(12, 50 + 24 * i, 185, 21);
+        label->setStyleSheet(QStringLiteral("color: white;"));
+        label->show();
+        auto* button = new QToolButton(TabSheet3);
+        button->setText(QStringLiteral("ACC"));
+        button->setGeometry(220, 47 + 24 * i, 32, 21);
+        connect(button, &QToolButton::clicked, this, [this, i] { AcceptTorpedoRow(i); });
+        button->show();
+        TorpedoRowLabels[i] = label;
+        TorpedoRowButtons[i] = button;
+    }
+}
+
+void TForm1::AcceptTorpedoRow(int row) {
+    PlayCue(124);
+    Game->AcceptTorpedoRow(TorpedoRowLabels[row]->text());
+}
+
+void TForm1::SpeedButton2Click() {
+    PlayCue(124);
+    Game->AcceptStarbaseCourse(Label12->text());
+}
+
+void TForm1::SpeedButton3Click() {
+    PlayCue(124);
+    Label16->setText(Game->AcceptGalacticCourse(Edit1->text(), Edit2->text()));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "RQuorvex.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+
+// The sector view: the current quadrant as an 8 x 8 grid of pictures on black, with the
+// ship's glow following the shields, the torpedo in flight and explosion frames. Out of
+// order, a red cross-hatch lies over all of it.
+class RSectorView : public QWidget {
+public:
+    explicit RSectorView(QWidget* parent = nullptr);
+
+    // While false the view paints nothing at all: the window shows through.
+    bool Shown = false;
+    bool Working = true;
+    // The game's sector codes and shield energy; the view draws nothing until both are set.
+    const QuadrantTable<int>* Codes = nullptr;
+    const double* Shields = nullptr;
+    // One sector each: the ship's glow, the ship, an enemy, a starbase, a star, a torpedo.
+    std::array<QImage, 6> SectorPictures;
+    // One sector each: the explosion frames in time order.
+    std::array<QImage, 9> ExplosionPictures;
+
+    // Stretches every picture to one eighth of the view's width and height.
+    void PreparePictures();
+    // Mark the view working or out of order; both repaint before they return.
+    void ActivateSectorView();
+    void DeactivateSectorView();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Composed afresh on every paint, then drawn in one go.
+    QImage Composed;
+
+    void Compose();
+    void DrawSector(int code, int x, int y);
+};

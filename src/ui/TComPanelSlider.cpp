@@ -1,0 +1,61 @@
+#include "TComPanelSlider.h"
+
+#include "CrewPicture.h"
+
+#include <QWidget>
+
+namespace {
+constexpr int StepPixels = 5;
+constexpr int StepMilliseconds = 10;
+} // namespace
+
+TComPanelSlider::TComPanelSlider(QWidget* bottomPanel, RCrewPictureBox* crewBox)
+    : BottomPanel(bottomPanel), CrewBox(crewBox) {}
+
+template <typename Change> bool TComPanelSlider::OnWindowThread(Change change) {
+    if (isInterruptionRequested())
+        return false;
+    QMetaObject::invokeMethod(BottomPanel, change, Qt::BlockingQueuedConnection);
+    return true;
+}
+
+int TComPanelSlider::BottomRight() const {
+    return BottomPanel->x() + BottomPanel->width();
+}
+
+void TComPanelSlider::run() {
+    bool closing = false;
+    if (!OnWindowThread([&] {
+            BottomPanel->setEnabled(false);
+            closing = TargetPanel->isVisible();
+            if (!closing) {
+                CrewBox->CrewPictureShown = false;
+                TargetPanel->show();
+            }
+        }))
+        return;
+
+    bool moved = true;
+    while (moved) {
+        const bool going = OnWindowThread([&] {
+            const int left = TargetPanel->x();
+            if (closing)
+                moved = BottomRight() - TargetPanel->width() < left;
+            else
+                moved = BottomRight() > left + StepPixels;
+            if (moved)
+                TargetPanel->move(left + (closing ? -StepPixels : StepPixels), TargetPanel->y());
+        });
+        if (!going)
+            return;
+        if (moved)
+            msleep(StepMilliseconds);
+    }
+
+    OnWindowThread([&] {
+        if (closing)
+            TargetPanel->hide();
+        BottomPanel->setEnabled(true);
+        CrewBox->repaint();
+    });
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QThread>
+
+class QWidget;
+
+// Slides one command panel out from behind the bottom panel, or back behind it, in
+// 5-pixel steps 10 ms apart. The waiting happens on this thread; every change to a
+// control is carried out on the window's thread, and shown before the next wait.
+class TComPanelSlider : public QThread {
+public:
+    // bottomPanel is Panel2, along whose right edge the panels slide; crewBox is the crew
+    // picture, which a panel that opens takes away.
+    TComPanelSlider(QWidget* bottomPanel, class RCrewPictureBox* crewBox);
+
+    QWidget* TargetPanel = nullptr;
+
+protected:
+    void run() override;
+
+private:
+    QWidget* const BottomPanel;
+    RCrewPictureBox* const CrewBox;
+
+    // Runs change on the window's thread and waits until it is done; false once the
+    // window has asked the slide to stop.
+    template <typename Change> bool OnWindowThread(Change change);
+    int BottomRight() const;
+};

@@ -1,0 +1,71 @@
+// Starts the real game on an X server, presses "New Mission" as a player would, and
+// reads the screen back.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+QImage GrabScreen() {
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+// Pixels in the rectangle that are lit: neither black nor the window's dark grey.
+int LitPixels(const QImage& screen, const QRect& area) {
+    int lit = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = screen.pixel(x, y);
+            if (qGray(pixel) > 100)
+                ++lit;
+        }
+    return lit;
+}
+
+void Click(int x, int y) {
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {"mousemove", QString::number(x), QString::number(y), "click", "1"});
+}
+
+} // namespace
+
+class NewMissionEndToEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void NewMissionFillsTheScreens() {
+        QProcess game;
+        game.start(QStringLiteral(QUORVEX_GAME), {});
+        QVERIFY(game.waitForStarted());
+        // The alert screen's blue frame at the top shows that the window is up.
+        QTRY_VERIFY_WITH_TIMEOUT(GrabScreen().pixel(300, 2) == qRgb(0, 0, 255), 20000);
+
+        const QImage before = GrabScreen();
+        const QRect messageText(296 + 11 + 5, 451 + 11 + 5, 392, 200);
+        const QRect statusText(721 + 5, 36 + 5, 280, 300);
+        const QRect sectorView(297, 26, 424, 424);
+        QCOMPARE(LitPixels(before, messageText), 0);
+        QCOMPARE(LitPixels(before, statusText), 0);
+
+        Click(401, 83); // "New Mission"
+        QTRY_VERIFY_WITH_TIMEOUT(LitPixels(GrabScreen(), statusText) > 500, 10000);
+        QTest::qWait(500);
+        const QImage after = GrabScreen();
+        after.save(QStringLiteral("new-mission.png"));
+        // The orders on the message screen, the status beside the sector view, and a
+        // quadrant drawn in it: at least the ship and a star.
+        QVERIFY(LitPixels(after, messageText.adjusted(0, 0, 0, -190)) > 100);
+        QVERIFY(LitPixels(after, statusText) > 500);
+        QVERIFY(LitPixels(after, sectorView) > 300);
+
+        game.kill();
+        game.waitForFinished();
+    }
+};
+
+QTEST_MAIN(NewMissionEndToEndTest)
+#include "NewMissionEndToEndTest.moc"

@@ -1,0 +1,260 @@
+#include "TForm1.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// The main window as the player first sees it, with a mission started.
+struct Window {
+    TForm1 Form;
+    RQuorvex& Game;
+
+    Window() : Game(Start(Form)) {}
+
+    static RQuorvex& Start(TForm1& form) {
+        form.show();
+        form.Button5->click();
+        return *form.Game;
+    }
+    // Presses a button and lets the slides it starts run to their end.
+    void Press(QAbstractButton* button) {
+        button->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!Form.Sliding(), 5000);
+    }
+    // Puts enemies of the given energies into the three slots of the quadrant.
+    void SetEnemies(std::array<double, 3> energies) {
+        Game.Galaxy[Game.QuadrantRow - 1][Game.QuadrantCol - 1] = 1;
+        const double col = Game.SectorCol == 8 ? 1 : 8;
+        for (int i = 0; i < 3; ++i) {
+            Game.Gressiks[i] = GressikEntry{double(i + 1), col, energies[i]};
+            if (energies[i] > 0)
+                Game.Galaxy[Game.QuadrantRow - 1][Game.QuadrantCol - 1] += 100;
+        }
+    }
+    QStringList TorpedoRows() const {
+        QStringList rows;
+        for (QLabel* label : Form.TorpedoRowLabels)
+            if (label)
+                rows.append(label->text());
+        return rows;
+    }
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void StartUpLaysOutTheWindow() {
+        TForm1 form;
+        form.show();
+        QCOMPARE(form.size(), QSize(1018, 740));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Quorvex 3"));
+        const struct {
+            QWidget* Control;
+            QRect Geometry;
+        } expected[] = {
+            {form.Panel2, {296, 451, 425, 289}},       {form.Label18, {724, 451, 277, 280}},
+            {form.Panel1, {424, 451, 297, 289}},       {form.Panel4, {424, 451, 297, 289}},
+            {form.Panel5, {424, 451, 297, 289}},       {form.Panel6, {424, 451, 297, 289}},
+            {form.Panel7, {424, 451, 297, 289}},       {form.Panel3, {15, 451, 266, 289}},
+            {form.AlertScreen, {294, 0, 430, 26}},     {form.PaintBox1, {297, 26, 424, 424}},
+            {form.LongRangeScreen, {7, 36, 290, 186}}, {form.DamageScreen, {7, 242, 290, 154}},
+            {form.StatusScreen, {721, 36, 290, 310}},  {form.MessageScreen, {11, 11, 402, 210}},
+            {form.Image1, {731, 361, 240, 80}},        {form.Button5, {345, 66, 113, 34}},
+            {form.PaintBox2, {1, 1, 264, 287}},        {form.GalaxyScreen, {0, 0, 283, 226}},
+        };
+        for (const auto& [control, geometry] : expected)
+            QCOMPARE(control->geometry(), geometry);
+        for (QWidget* panel : {form.Panel1, form.Panel4, form.Panel5, form.Panel6, form.Panel7})
+            QVERIFY(!panel->isVisible());
+        QVERIFY(form.Button5->isVisible());
+        QVERIFY(!form.Button7->isVisible());
+        for (QToolButton* button :
+             {form.BitBtn1, form.BitBtn2, form.BitBtn3, form.BitBtn4, form.BitBtn5})
+            QVERIFY(!button->isEnabled());
+        QCOMPARE(form.PaintBox1->SectorPictures[1].size(), QSize(53, 53));
+        QVERIFY(!form.PaintBox1->Shown);
+        QVERIFY(!form.PaintBox2->CrewPictureShown);
+        QCOMPARE(form.Game->Step, 1);
+    }
+
+    void NewMissionPlaysTheOpening() {
+        Window w;
+        QCOMPARE(w.Game.Step, 0);
+        QVERIFY(!w.Form.Button5->isVisible());
+        QVERIFY(w.Form.BitBtn1->isEnabled());
+        QVERIFY(w.Form.BitBtn5->isEnabled());
+        QCOMPARE(w.Form.MessageScreen->Grid.RowText(0).trimmed(),
+                 QStringLiteral("YOUR ORDERS ARE AS FOLLOWS:"));
+        QVERIFY(w.Form.Label18->text().startsWith(QStringLiteral("               THE GALAXY MAP")));
+        QVERIFY(w.Form.PaintBox1->Shown);
+    }
+
+    void NavigationPanelTakesTheAcceptedCourse() {
+        Window w;
+        w.Game.AcceptedCourse = QStringLiteral("6.000");
+        w.Game.AcceptedWarp = QStringLiteral(" 2.000");
+        w.Press(w.Form.BitBtn1);
+        QVERIFY(w.Form.Panel1->isVisible());
+        QCOMPARE(w.Form.Panel1->x(), 719);
+        QCOMPARE(w.Form.LabeledEdit1->text(), QStringLiteral("6.000"));
+        QCOMPARE(w.Form.LabeledEdit2->text(), QStringLiteral(" 2.000"));
+        QVERIFY(w.Game.AcceptedCourse.isEmpty());
+        QVERIFY(w.Game.AcceptedWarp.isEmpty());
+
+        // The second press closes the panel and fills nothing.
+        w.Game.AcceptedCourse = QStringLiteral("1.500");
+        w.Press(w.Form.BitBtn1);
+        QVERIFY(!w.Form.Panel1->isVisible());
+        QCOMPARE(w.Form.Panel1->x(), 424);
+        QCOMPARE(w.Form.LabeledEdit1->text(), QStringLiteral("6.000"));
+        QCOMPARE(w.Game.AcceptedCourse, QStringLiteral("1.500"));
+    }
+
+    void OpeningOnePanelClosesTheOther() {
+        Window w;
+        w.Press(w.Form.BitBtn1);
+        w.Form.BitBtn2->click();
+        // Both slides run at once, and the buttons wait for them.
+        QVERIFY(w.Form.Sliding());
+        QTRY_VERIFY(!w.Form.Panel2->isEnabled());
+        QTRY_VERIFY(w.Form.Panel1->x() < 719 && w.Form.Panel4->x() > 424);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Form.Sliding(), 5000);
+        QVERIFY(!w.Form.Panel1->isVisible());
+        QVERIFY(w.Form.Panel4->isVisible());
+        QCOMPARE(w.Form.Panel4->x(), 719);
+        QVERIFY(w.Form.Panel2->isEnabled());
+    }
+
+    void ShieldPanelFillsAndRefuses() {
+        Window w;
+        w.Game.Shields = 250.9;
+        w.Game.Energy = 2000;
+        w.Press(w.Form.BitBtn2);
+        QCOMPARE(w.Form.LabeledEdit3->text(), QStringLiteral("250"));
+        QCOMPARE(w.Form.Label3->text(), QStringLiteral("ENERGY AVAILABLE = 2250.9"));
+
+        // Too much or too little: nothing happens and the panel stays open.
+        const qsizetype entries = w.Game.Log.last().Text.size();
+        for (const char* typed : {"2251", "-5"}) {
+            w.Form.LabeledEdit3->setText(QString::fromLatin1(typed));
+            w.Press(w.Form.Button2);
+            QVERIFY(w.Form.Panel4->isVisible());
+            QCOMPARE(w.Game.Shields, 250.9);
+            QCOMPARE(w.Game.Log.last().Text.size(), entries);
+        }
+
+        w.Form.LabeledEdit3->setText(QStringLiteral("1000"));
+        w.Press(w.Form.Button2);
+        QVERIFY(!w.Form.Panel4->isVisible());
+        QCOMPARE(w.Game.Shields, 1000.0);
+        QCOMPARE(w.Game.Energy, 1250.9);
+        QCOMPARE(w.Game.Step, 0);
+        QVERIFY(w.Game.Log.last().Text.contains(QStringLiteral("SHIELDS NOW AT 1000.0")));
+    }
+
+    void PhasersWithoutEnemiesCallTheScienceOfficer() {
+        Window w;
+        w.Game.Galaxy[w.Game.QuadrantRow - 1][w.Game.QuadrantCol - 1] = 5;
+        w.Press(w.Form.BitBtn4);
+        w.Press(w.Form.BitBtn3);
+        QVERIFY(!w.Form.Panel5->isVisible());
+        QVERIFY(w.Form.Panel6->isVisible());
+        QVERIFY(w.Form.PaintBox2->CrewPictureShown);
+        const RCellGrid& message = w.Form.MessageScreen->Grid;
+        QCOMPARE(message.RowText(message.CursorRow - 1).trimmed(),
+                 QStringLiteral("NO ENEMY SHIPS IN THIS QUADRANT.'"));
+        QCOMPARE(message.At(message.CursorRow - 1, 2).Colour, Colours::Yellow);
+
+        // With an enemy the panel opens, and the crew picture goes black.
+        w.SetEnemies({200, 0, 0});
+        w.Game.Energy = 1234.5;
+        w.Press(w.Form.BitBtn3);
+        QVERIFY(w.Form.Panel5->isVisible());
+        QVERIFY(!w.Form.Panel6->isVisible());
+        QVERIFY(!w.Form.PaintBox2->CrewPictureShown);
+        QCOMPARE(w.Form.Label5->text(),
+                 QStringLiteral("PHASES LOCKED ON TARGET;\nENERGY AVAILABLE = 1234.5"));
+        w.Press(w.Form.BitBtn3);
+        w.Game.DeviceDamage[7] = -1;
+        w.Press(w.Form.BitBtn3);
+        QVERIFY(w.Form.Label5->text().startsWith(
+            QStringLiteral("COMPUTER FAILURE HAMPERS ACCURACY\nPHASES LOCKED")));
+    }
+
+    void LibraryComputerRowsFollowTheEnemies() {
+        Window w;
+        w.SetEnemies({200, 0, 150});
+        w.Press(w.Form.BitBtn5);
+        w.Press(w.Form.BitBtn5);
+        w.Press(w.Form.BitBtn5);
+        QCOMPARE(w.TorpedoRows().size(), 2);
+        QVERIFY(!w.Form.Label17->isVisibleTo(w.Form.TabSheet3));
+        QCOMPARE(w.Form.TorpedoRowButtons[1]->geometry(), QRect(220, 71, 32, 21));
+        QCOMPARE(w.Form.TorpedoRowLabels[1]->geometry(), QRect(12, 74, 185, 21));
+        QVERIFY(!w.Form.TorpedoRowLabels[2]);
+
+        // Accepting a row hands its course and distance to the navigation panel.
+        const QString row = w.TorpedoRows()[1];
+        w.Form.TorpedoRowButtons[1]->click();
+        w.Press(w.Form.BitBtn1);
+        QCOMPARE(w.Form.LabeledEdit1->text(), row.mid(12, 5));
+        QCOMPARE(w.Form.LabeledEdit2->text(), row.mid(30, 6));
+
+        // No enemies: no rows, and the science officer's note instead.
+        w.SetEnemies({0, 0, 0});
+        w.Press(w.Form.BitBtn5);
+        QVERIFY(w.TorpedoRows().isEmpty());
+        QVERIFY(w.Form.Label17->isVisibleTo(w.Form.TabSheet3));
+        QVERIFY(w.Form.Label17->text().startsWith(QStringLiteral("MR. TALMIR REPORTS")));
+        QVERIFY(w.Form.Label10->text().startsWith(QStringLiteral("THERE")));
+        QCOMPARE(w.Form.GalaxyScreen->Grid.RowText(0).trimmed(),
+                 QStringLiteral("COMPUTER RECORD OF GALAXY"));
+    }
+
+    void TorpedoPanelTakesOnlyTheCourse() {
+        Window w;
+        w.Game.AcceptedCourse = QStringLiteral("3.000");
+        w.Game.AcceptedWarp = QStringLiteral(" 0.125");
+        w.Press(w.Form.BitBtn4);
+        QCOMPARE(w.Form.LabeledEdit5->text(), QStringLiteral("3.000"));
+        QVERIFY(w.Game.AcceptedWarp.isEmpty());
+        w.Press(w.Form.BitBtn1);
+        QCOMPARE(w.Form.LabeledEdit1->text(), QString());
+    }
+
+    void GalacticNavigationFillsItsPage() {
+        Window w;
+        w.Press(w.Form.BitBtn5);
+        w.Form.Edit1->setText(QStringLiteral("abc"));
+        w.Form.Label16->setText(QStringLiteral("OLD"));
+        w.Form.SpeedButton3->click();
+        QCOMPARE(w.Form.Label16->text(), QString());
+        const int row = w.Game.QuadrantRow == 8 ? 1 : 8;
+        w.Form.Edit1->setText(QString::number(row));
+        w.Form.Edit2->setText(QString::number(w.Game.QuadrantCol));
+        w.Form.SpeedButton3->click();
+        QVERIFY(w.Form.Label16->text().startsWith(
+            QStringLiteral("FROM ORVANTE TO QUADRANT (%1,%2)\nDIRECTION : ")
+                .arg(row)
+                .arg(w.Game.QuadrantCol)));
+        QCOMPARE(w.Game.AcceptedCourse, QString::fromLatin1(row == 8 ? "7.000" : "3.000"));
+    }
+
+    void ClosingDuringASlideEndsCleanly() {
+        auto* w = new Window;
+        w->Form.BitBtn1->click();
+        QTest::qWait(50);
+        QVERIFY(w->Form.Sliding());
+        w->Form.close();
+        QVERIFY(!w->Form.Sliding());
+        delete w;
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

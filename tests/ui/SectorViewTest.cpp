@@ -1,0 +1,306 @@
+#include "SectorView.h"
+
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+constexpr QRgb Black = 0xFF000000;
+
+// What the out-of-order overlay XORs into pixel (x, y): red on the hatch lines, else white.
+QRgb Hatch(int x, int y) {
+    const bool line = (x - y) % 8 == 0 || (x + y) % 8 == 7;
+    return line ? 0x00FF0000 : 0x00FFFFFF;
+}
+
+QImage Painted(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The first pixel of the area where painted differs from expected(x, y), or an empty text.
+QString FirstMismatch(const QImage& painted, const QRect& area,
+                      const std::function<QRgb(int, int)>& expected) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (painted.pixel(x, y) != expected(x, y))
+                return QStringLiteral("pixel %1,%2 is %3, expected %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(painted.pixel(x, y), 8, 16)
+                    .arg(expected(x, y), 8, 16);
+    return {};
+}
+
+// A view of the given side with its pictures, showing Codes and Shields.
+struct ViewFixture {
+    explicit ViewFixture(int side = 424) {
+        View.resize(side, side);
+        View.PreparePictures();
+        View.Codes = &Codes;
+        View.Shields = &Shields;
+        View.Shown = true;
+    }
+
+    QRect Sector(int row, int column) const {
+        return QRect(View.width() * column / 8, View.height() * row / 8, View.width() / 8,
+                     View.height() / 8);
+    }
+
+    QuadrantTable<int> Codes{};
+    double Shields = 0;
+    RSectorView View;
+};
+
+// Every pixel of the view black except inside the sector, where expected(x, y) holds with
+// (x, y) relative to the sector.
+QString CheckSector(ViewFixture& fixture, int row, int column,
+                    const std::function<QRgb(int, int)>& expected) {
+    const QImage painted = Painted(fixture.View);
+    const QRect sector = fixture.Sector(row, column);
+    return FirstMismatch(painted, painted.rect(), [&](int x, int y) {
+        return sector.contains(x, y) ? expected(x - sector.left(), y - sector.top()) : Black;
+    });
+}
+
+class PaintCounter : public QObject {
+public:
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class SectorViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesAreOneSectorEach();
+    void paintsNothingUntilShownAndLinked_data();
+    void paintsNothingUntilShownAndLinked();
+    void emptyAndUnknownCodesStayBlack_data();
+    void emptyAndUnknownCodesStayBlack();
+    void shipGlowFollowsTheShields_data();
+    void shipGlowFollowsTheShields();
+    void keyedPicturesLeaveTheirKeyOut_data();
+    void keyedPicturesLeaveTheirKeyOut();
+    void torpedoAndExplosionFramesAreOredIn_data();
+    void torpedoAndExplosionFramesAreOredIn();
+    void outOfOrderHatchCoversTheWholeBox();
+    void activateAndDeactivateRepaintAtOnce();
+};
+
+void SectorViewTest::picturesAreOneSectorEach() {
+    for (int side : {424, 430, 200}) {
+        ViewFixture fixture(side);
+        for (const QImage& picture : fixture.View.SectorPictures)
+            QCOMPARE(picture.size(), QSize(side / 8, side / 8));
+        for (const QImage& picture : fixture.View.ExplosionPictures)
+            QCOMPARE(picture.size(), QSize(side / 8, side / 8));
+    }
+}
+
+void SectorViewTest::paintsNothingUntilShownAndLinked_data() {
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("codes");
+    QTest::addColumn<bool>("shields");
+
+    QTest::newRow("not shown") << false << true << true;
+    QTest::newRow("no codes") << true << false << true;
+    QTest::newRow("no shields") << true << true << false;
+}
+
+// The window's own colour shows through, not even a black background.
+void SectorViewTest::paintsNothingUntilShownAndLinked() {
+    QFETCH(bool, shown);
+    QFETCH(bool, codes);
+    QFETCH(bool, shields);
+    constexpr QRgb WindowColour = 0xFF2A7F3C;
+    QWidget window;
+    window.resize(500, 500);
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(WindowColour));
+    window.setPalette(palette);
+    ViewFixture fixture;
+    fixture.View.setParent(&window);
+    fixture.View.move(30, 40);
+    for (auto& row : fixture.Codes)
+        row.fill(1);
+    fixture.Shields = 2000;
+    fixture.View.Shown = shown;
+    fixture.View.Codes = codes ? &fixture.Codes : nullptr;
+    fixture.View.Shields = shields ? &fixture.Shields : nullptr;
+    fixture.View.Working = false;
+
+    const QString mismatch = FirstMismatch(Painted(window), fixture.View.geometry(),
+                                           [](int, int) { return WindowColour; });
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void SectorViewTest::emptyAndUnknownCodesStayBlack_data() {
+    QTest::addColumn<int>("code");
+    for (int code : {0, 6, 7, 8, 9, 10, 20, 21, 99, -1})
+        QTest::addRow("%d", code) << code;
+}
+
+void SectorViewTest::emptyAndUnknownCodesStayBlack() {
+    QFETCH(int, code);
+    ViewFixture fixture;
+    for (auto& row : fixture.Codes)
+        row.fill(code);
+    const QImage painted = Painted(fixture.View);
+    const QString mismatch = FirstMismatch(painted, painted.rect(), [](int, int) { return Black; });
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void SectorViewTest::shipGlowFollowsTheShields_data() {
+    QTest::addColumn<double>("shields");
+    QTest::addColumn<int>("glow");
+
+    QTest::newRow("no shields: no glow") << 0.0 << 0;
+    QTest::newRow("1200") << 1200.0 << 153;
+    QTest::newRow("just short of full") << 1992.0 << 254;
+    QTest::newRow("full at 1992.1875") << 1992.1875 << 255;
+    QTest::newRow("2000") << 2000.0 << 255;
+    QTest::newRow("more stays full") << 5000.0 << 255;
+}
+
+// The glow silhouette ANDed with a yellow of the shields' brightness, the ship over it with
+// its key left out.
+void SectorViewTest::shipGlowFollowsTheShields() {
+    QFETCH(double, shields);
+    QFETCH(int, glow);
+    ViewFixture fixture;
+    fixture.Codes[2][5] = 1;
+    fixture.Shields = shields;
+    const QImage& silhouette = fixture.View.SectorPictures[0];
+    const QImage& ship = fixture.View.SectorPictures[1];
+    const QRgb key = ship.pixel(0, ship.height() - 1);
+    const QRgb yellow = qRgb(glow, glow, 0);
+
+    int halo = 0;
+    const QString mismatch = CheckSector(fixture, 2, 5, [&](int x, int y) {
+        if (ship.pixel(x, y) != key)
+            return ship.pixel(x, y);
+        if (silhouette.pixel(x, y) == 0xFFFFFFFF) {
+            ++halo;
+            return yellow;
+        }
+        return silhouette.pixel(x, y) & yellow;
+    });
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    // The glow shows round the ship, not only under it.
+    QVERIFY(halo > 50);
+}
+
+void SectorViewTest::keyedPicturesLeaveTheirKeyOut_data() {
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+
+    QTest::newRow("enemy") << 424 << 2 << 0 << 0;
+    QTest::newRow("starbase") << 424 << 3 << 4 << 6;
+    QTest::newRow("star") << 424 << 4 << 7 << 7;
+    QTest::newRow("enemy, side not a multiple of 8") << 430 << 2 << 7 << 7;
+    QTest::newRow("star, side not a multiple of 8") << 430 << 4 << 3 << 5;
+}
+
+void SectorViewTest::keyedPicturesLeaveTheirKeyOut() {
+    QFETCH(int, side);
+    QFETCH(int, code);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    ViewFixture fixture(side);
+    fixture.Codes[row][column] = code;
+    const QImage& picture = fixture.View.SectorPictures[code];
+    const QRgb key = picture.pixel(0, picture.height() - 1);
+
+    int keyed = 0;
+    const QString mismatch = CheckSector(fixture, row, column, [&](int x, int y) {
+        if (picture.pixel(x, y) != key)
+            return picture.pixel(x, y);
+        ++keyed;
+        return Black;
+    });
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY(keyed > 0);
+}
+
+void SectorViewTest::torpedoAndExplosionFramesAreOredIn_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("picture"); // into SectorPictures, or 10 + into ExplosionPictures
+
+    QTest::newRow("torpedo") << 5 << 5;
+    for (int frame = 0; frame < 9; ++frame)
+        QTest::addRow("explosion frame %d", frame + 1) << 11 + frame << 10 + frame;
+}
+
+void SectorViewTest::torpedoAndExplosionFramesAreOredIn() {
+    QFETCH(int, code);
+    QFETCH(int, picture);
+    ViewFixture fixture;
+    fixture.Codes[6][1] = code;
+    const QImage& drawn = picture < 10 ? fixture.View.SectorPictures[picture]
+                                       : fixture.View.ExplosionPictures[picture - 10];
+    // On the black background OR leaves the whole picture, its black included.
+    const QString mismatch =
+        CheckSector(fixture, 6, 1, [&](int x, int y) { return drawn.pixel(x, y); });
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void SectorViewTest::outOfOrderHatchCoversTheWholeBox() {
+    ViewFixture fixture;
+    const QImage blackView = Painted(fixture.View);
+    fixture.View.Working = false;
+    QString mismatch = FirstMismatch(Painted(fixture.View), blackView.rect(), [](int x, int y) {
+        const bool line = (x - y) % 8 == 0 || (x + y) % 8 == 7;
+        return line ? 0xFFFF0000 : 0xFFFFFFFF;
+    });
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    fixture.Codes[0][0] = 1;
+    fixture.Codes[3][4] = 2;
+    fixture.Codes[5][5] = 13;
+    fixture.Codes[7][7] = 4;
+    fixture.Shields = 1500;
+    fixture.View.Working = true;
+    const QImage working = Painted(fixture.View);
+    fixture.View.Working = false;
+    mismatch = FirstMismatch(Painted(fixture.View), working.rect(),
+                             [&](int x, int y) { return working.pixel(x, y) ^ Hatch(x, y); });
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    fixture.View.ActivateSectorView();
+    QVERIFY(fixture.View.Working);
+    QCOMPARE(Painted(fixture.View), working);
+}
+
+void SectorViewTest::activateAndDeactivateRepaintAtOnce() {
+    ViewFixture fixture;
+    fixture.View.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.View));
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    fixture.View.installEventFilter(&counter);
+
+    fixture.View.DeactivateSectorView();
+    QCOMPARE(counter.Paints, 1);
+    QVERIFY(!fixture.View.Working);
+    fixture.View.ActivateSectorView();
+    QCOMPARE(counter.Paints, 2);
+    QVERIFY(fixture.View.Working);
+    fixture.View.ActivateSectorView(); // already working: only the repaint
+    QCOMPARE(counter.Paints, 3);
+    QVERIFY(fixture.View.Working);
+}
+
+QTEST_MAIN(SectorViewTest)
+#include "SectorViewTest.moc"

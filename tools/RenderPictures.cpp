@@ -1,0 +1,87 @@
+// render_pictures: draws one SVG picture at its own size into a PNG, at build time.
+//
+//   render_pictures [--key RRGGBB | --alpha] picture.svg picture.png
+//
+// Without options the picture is opaque, on black wherever the drawing leaves it bare,
+// and saved as 24-bit. --key gives the picture that background colour, exactly, and a
+// subject with hard edges: the sector view leaves the key colour out, and a blended edge
+// pixel would show as a pale fringe. --alpha keeps the transparency (button glyphs).
+
+#include "KeyOutside.h"
+
+#include <QColor>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cstdio>
+
+namespace {
+
+// QtSvg only warns about what it cannot draw; such a drawing must stop the build rather
+// than ship half drawn.
+bool Warned = false;
+
+void NoteWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    std::fprintf(stderr, "render_pictures: %s\n", qPrintable(message));
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        Warned = true;
+}
+
+QImage Render(QSvgRenderer& drawing, QRgb background) {
+    QImage picture(drawing.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(background);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawing.render(&painter);
+    return picture;
+}
+
+int Fail(const QString& message) {
+    std::fprintf(stderr, "render_pictures: %s\n", qPrintable(message));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    qInstallMessageHandler(NoteWarning);
+    QCommandLineParser parser;
+    const QCommandLineOption keyOption(QStringLiteral("key"),
+                                       QStringLiteral("Background colour left out of the picture."),
+                                       QStringLiteral("RRGGBB"));
+    const QCommandLineOption alphaOption(QStringLiteral("alpha"),
+                                         QStringLiteral("Keep the transparency."));
+    parser.addOptions({keyOption, alphaOption});
+    parser.addPositionalArgument(QStringLiteral("svg"), QStringLiteral("The drawing."));
+    parser.addPositionalArgument(QStringLiteral("png"), QStringLiteral("The picture to write."));
+    parser.process(application);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 2)
+        return Fail(QStringLiteral("expected a drawing and a picture file"));
+
+    QSvgRenderer drawing(files[0]);
+    if (!drawing.isValid() || drawing.defaultSize().isEmpty())
+        return Fail(QStringLiteral("cannot read %1").arg(files[0]));
+
+    QImage picture;
+    if (parser.isSet(keyOption)) {
+        const QColor key(QLatin1Char('#') + parser.value(keyOption));
+        if (!key.isValid())
+            return Fail(QStringLiteral("bad key colour %1").arg(parser.value(keyOption)));
+        picture = KeyOutside(Render(drawing, qRgba(0, 0, 0, 0)), key.rgb())
+                      .convertToFormat(QImage::Format_RGB888);
+    } else if (parser.isSet(alphaOption)) {
+        picture = Render(drawing, qRgba(0, 0, 0, 0)).convertToFormat(QImage::Format_ARGB32);
+    } else {
+        picture = Render(drawing, qRgb(0, 0, 0)).convertToFormat(QImage::Format_RGB888);
+    }
+    if (Warned)
+        return Fail(QStringLiteral("cannot draw all of %1").arg(files[0]));
+    if (!picture.save(files[1], "PNG"))
+        return Fail(QStringLiteral("cannot write %1").arg(files[1]));
+    return 0;
+}
