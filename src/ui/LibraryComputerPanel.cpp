@@ -24,8 +24,9 @@ void TForm1::ReplaceTorpedoRows(const QStringList& rows) {
     }
     for (int i = 0; i < rows.size(); ++i) {
         auto* label = new QLabel(rows[i], TabSheet3);
-        label->setGeometry(12, 50 + 24 * i, 185, 21);
-        label->setStyleSheet(QStringLiteral("color: white;"));
+        // Wider than the design's 185 pixels, so the distance shows whole in our font.
+        label->setGeometry(12, 50 + 24 * i, 205, 21);
+        label->setStyleSheet(QStringLiteral("color: white; font-size: 10px;"));
         label->show();
         auto* button = new QToolButton(TabSheet3);
         button->setText(QStringLiteral("ACC"));

@@ -111,6 +111,9 @@ void TForm1::LayOutPanels() {
     // The panels hide behind the bottom panel and cover the map label when open.
     for (QWidget* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7})
         panel->setAutoFillBackground(true);
+    // The library computer's pages keep the window's dark grey under their white text.
+    for (QWidget* page : {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5})
+        page->setAutoFillBackground(true);
     Panel3->move((Panel2->x() - Panel3->width()) / 2, Panel2->y());
 }
 

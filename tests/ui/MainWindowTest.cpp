@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(w.TorpedoRows().size(), 2);
         QVERIFY(!w.Form.Label17->isVisibleTo(w.Form.TabSheet3));
         QCOMPARE(w.Form.TorpedoRowButtons[1]->geometry(), QRect(220, 71, 32, 21));
-        QCOMPARE(w.Form.TorpedoRowLabels[1]->geometry(), QRect(12, 74, 185, 21));
+        QCOMPARE(w.Form.TorpedoRowLabels[1]->geometry(), QRect(12, 74, 205, 21));
         QVERIFY(!w.Form.TorpedoRowLabels[2]);
 
         // Accepting a row hands its course and distance to the navigation panel.
