@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const QString program = QCoreApplication::applicationFilePath();
     std::vector<double> games, minimals;
-    for (int round = 0; round < 15; ++round) {
+    for (int round = 0; round < 31; ++round) {
         games.push_back(TimeStart(program, QStringLiteral("game")));
         minimals.push_back(TimeStart(program, QStringLiteral("minimal")));
     }

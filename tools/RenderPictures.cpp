@@ -1,11 +1,11 @@
-// render_pictures: draws one SVG picture at its own size into a PNG, at build time.
+// render_pictures: draws one SVG picture at its own size into a BMP or PNG, at build time.
 //
-//   render_pictures [--key RRGGBB | --alpha] picture.svg picture.png
+//   render_pictures [--key RRGGBB | --alpha] picture.svg picture.bmp|picture.png
 //
 // Without options the picture is opaque, on black wherever the drawing leaves it bare,
 // and saved as 24-bit. --key gives the picture that background colour, exactly, and a
 // subject with hard edges: the sector view leaves the key colour out, and a blended edge
-// pixel would show as a pale fringe. --alpha keeps the transparency (button glyphs).
+// pixel would show as a pale fringe. --alpha keeps the transparency (button glyphs, as PNG).
 
 #include "KeyOutside.h"
 
@@ -57,7 +57,8 @@ int main(int argc, char* argv[]) {
                                          QStringLiteral("Keep the transparency."));
     parser.addOptions({keyOption, alphaOption});
     parser.addPositionalArgument(QStringLiteral("svg"), QStringLiteral("The drawing."));
-    parser.addPositionalArgument(QStringLiteral("png"), QStringLiteral("The picture to write."));
+    parser.addPositionalArgument(QStringLiteral("picture"),
+                                 QStringLiteral("The picture to write, .bmp or .png."));
     parser.process(application);
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2)
@@ -81,7 +82,7 @@ int main(int argc, char* argv[]) {
     }
     if (Warned)
         return Fail(QStringLiteral("cannot draw all of %1").arg(files[0]));
-    if (!picture.save(files[1], "PNG"))
+    if (!picture.save(files[1])) // the file's suffix names the format
         return Fail(QStringLiteral("cannot write %1").arg(files[1]));
     return 0;
 }

@@ -1,5 +1,7 @@
-# The game's pictures are drawn as SVG in this folder and rendered to PNG at build time,
-# each at the size its drawing declares, then embedded as the resources :/pictures/NAME.png.
+# The game's pictures are drawn as SVG in this folder and rendered at build time, each at
+# the size its drawing declares, then embedded as the resources :/pictures/NAME.bmp: an
+# uncompressed picture loads several times faster than a PNG, and the game loads most of
+# them at start-up. Pictures with transparency stay PNG (NAME.png), which keeps it.
 
 # Pictures that the sector view draws with their key colour left out, and that colour:
 # the renderer gives them exactly this background and hard-edged subjects.
@@ -21,10 +23,11 @@ function(quorvex_add_pictures target)
                 set(options --key ${CMAKE_MATCH_1})
             endif()
         endforeach()
+        set(picture ${out_dir}/${name}.bmp)
         if(name IN_LIST QUORVEX_PICTURES_WITH_ALPHA)
             set(options --alpha)
+            set(picture ${out_dir}/${name}.png)
         endif()
-        set(picture ${out_dir}/${name}.png)
         add_custom_command(OUTPUT ${picture}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
             COMMAND render_pictures ${options} ${drawing} ${picture}

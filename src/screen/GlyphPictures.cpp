@@ -8,7 +8,7 @@ constexpr QRgb FieldColour = 0xFF000000;
 // Dots are clipped to the picture, so any scale and gap can be drawn.
 void SetPixel(QImage& picture, int x, int y) {
     if (picture.valid(x, y))
-        picture.setPixel(x, y, DotColour);
+        reinterpret_cast<QRgb*>(picture.scanLine(y))[x] = DotColour;
 }
 
 // Whitens the box [x1, x2) x [y1, y2).

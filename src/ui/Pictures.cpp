@@ -2,6 +2,8 @@
 
 #include "KeyOutside.h"
 
+#include <QFile>
+
 namespace {
 
 // The subject alone, on transparent: smooth scaling then blends it only with nothing.
@@ -23,7 +25,10 @@ QImage PictureResource(int number) {
 }
 
 QImage PictureResource(const QString& name) {
-    return QImage(QStringLiteral(":/pictures/%1.png").arg(name));
+    const QString opaque = QStringLiteral(":/pictures/%1.bmp").arg(name);
+    if (QFile::exists(opaque))
+        return QImage(opaque, "BMP");
+    return QImage(QStringLiteral(":/pictures/%1.png").arg(name), "PNG");
 }
 
 QImage StretchToSector(const QImage& source, QSize size, bool keyed) {
