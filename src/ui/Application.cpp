@@ -10,3 +10,7 @@ void SetUpApplication(QApplication& application) {
     font.setPixelSize(11);
     application.setFont(font);
 }
+
+bool SoundServerRole(const QStringList& arguments) {
+    return arguments.size() > 1 && arguments[1].trimmed().toUpper() == QStringLiteral("/SOUND");
+}

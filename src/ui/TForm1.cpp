@@ -93,6 +93,9 @@ void TForm1::FormShow() {
                                   RCommandButton::Tor, RCommandButton::Com})
         SetCommandButtonEnabled(button, false);
     Button5->show();
+    Button6->show();
+    // The sound server and the career record join the start-up here, before and after
+    // the game object is created.
 
     Game = std::make_unique<RQuorvex>(MessageScreen, *this, Random);
     PaintBox1->Codes = &Game->SectorCodes;
@@ -192,6 +195,7 @@ void TForm1::SetNavGlyphDamaged(bool damaged) {
 
 void TForm1::ShowBetweenMissionButtons(bool shown) {
     Button5->setVisible(shown);
+    Button6->setVisible(shown);
 }
 
 void TForm1::SetMapLabel(const QString& caption) {

@@ -1,3 +1,4 @@
+#include "Application.h"
 #include "TForm1.h"
 
 #include <QLabel>
@@ -48,6 +49,21 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void TheFirstArgumentPicksTheRole_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("soundServer");
+        QTest::newRow("no argument") << QStringList{"quorvex"} << false;
+        QTest::newRow("/SOUND") << QStringList{"quorvex", "/SOUND"} << true;
+        QTest::newRow("mixed case, blanks") << QStringList{"quorvex", "  /sOuNd "} << true;
+        QTest::newRow("another word") << QStringList{"quorvex", "/SOUNDS"} << false;
+        QTest::newRow("second argument") << QStringList{"quorvex", "x", "/SOUND"} << false;
+    }
+    void TheFirstArgumentPicksTheRole() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, soundServer);
+        QCOMPARE(SoundServerRole(arguments), soundServer);
+    }
+
     void StartUpLaysOutTheWindow() {
         TForm1 form;
         form.show();
@@ -66,12 +82,15 @@ private slots:
             {form.StatusScreen, {721, 36, 290, 310}},  {form.MessageScreen, {11, 11, 402, 210}},
             {form.Image1, {731, 361, 240, 80}},        {form.Button5, {345, 66, 113, 34}},
             {form.PaintBox2, {1, 1, 264, 287}},        {form.GalaxyScreen, {0, 0, 283, 226}},
+            {form.Button6, {536, 66, 113, 34}},        {form.SpeedButton1, {360, 232, 49, 41}},
+            {form.Button7, {80, 402, 113, 33}},
         };
         for (const auto& [control, geometry] : expected)
             QCOMPARE(control->geometry(), geometry);
         for (QWidget* panel : {form.Panel1, form.Panel4, form.Panel5, form.Panel6, form.Panel7})
             QVERIFY(!panel->isVisible());
         QVERIFY(form.Button5->isVisible());
+        QVERIFY(form.Button6->isVisible());
         QVERIFY(!form.Button7->isVisible());
         for (QToolButton* button :
              {form.BitBtn1, form.BitBtn2, form.BitBtn3, form.BitBtn4, form.BitBtn5})
@@ -86,6 +105,7 @@ private slots:
         Window w;
         QCOMPARE(w.Game.Step, 0);
         QVERIFY(!w.Form.Button5->isVisible());
+        QVERIFY(!w.Form.Button6->isVisible());
         QVERIFY(w.Form.BitBtn1->isEnabled());
         QVERIFY(w.Form.BitBtn5->isEnabled());
         QCOMPARE(w.Form.MessageScreen->Grid.RowText(0).trimmed(),
