@@ -39,3 +39,16 @@ void RHeadlessHost::LineReported(const QString& text) {
     if (OnLine)
         OnLine(text);
 }
+
+void RHeadlessHost::LineShownUnlogged(const QString& text) {
+    if (OnUnloggedLine)
+        OnUnloggedLine(text);
+}
+
+void RHeadlessHost::SaveMissionRecords() {
+    ++RecordSaves;
+}
+
+void RHeadlessHost::ShowCareerSummary() {
+    ++CareerSummaries;
+}

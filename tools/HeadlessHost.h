@@ -34,7 +34,13 @@ public:
     // Answers to the coming Yes/No questions, in order; an empty queue answers No.
     std::deque<bool> Answers;
     QStringList Questions;
+    int SectorViewRepaints = 0;
+    int WaitedMilliseconds = 0;
+    int RecordSaves = 0;
+    int CareerSummaries = 0;
+    // Every reported line as it is reported, and every line shown without being logged.
     std::function<void(const QString&)> OnLine;
+    std::function<void(const QString&)> OnUnloggedLine;
 
     // The screen of a name: alert, longrange, damage, status, message or galaxy.
     RCellGrid* ScreenNamed(const QString& name);
@@ -53,6 +59,11 @@ public:
     void SendSoundState(int state) override { SoundStates.append(state); }
     void PlayCue(int cue) override { Cues.append(cue); }
     void ShowCrewPicture(int crew) override { CrewPicture = crew; }
+    void RepaintSectorView() override { ++SectorViewRepaints; }
+    void Wait(int milliseconds) override { WaitedMilliseconds += milliseconds; }
+    void LineShownUnlogged(const QString& text) override;
+    void SaveMissionRecords() override;
+    void ShowCareerSummary() override;
     bool AskYesNo(const QString& text) override;
     void LineReported(const QString& text) override;
 };

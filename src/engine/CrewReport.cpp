@@ -8,12 +8,14 @@ void RQuorvex::CrewReport(int crew, const QString& line1, const QString& line2,
         if (!line.isEmpty())
             lines.append(line);
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        // The empty line before a report is white; the report itself is yellow.
+        // The report is yellow; in the log, the empty line before it is white.
         const RColour colour = i == 0 ? Colours::White : Colours::Yellow;
-        if (logged)
+        if (logged) {
             Report(lines[i], colour, false, true);
-        else
+        } else {
             MessageScreen->WriteLine(lines[i], Colours::Yellow);
+            Host.LineShownUnlogged(lines[i]);
+        }
     }
     Host.ShowCrewPicture(crew);
 }

@@ -38,6 +38,18 @@ public:
     // The portrait of the crew member who reports (0 to 5) in the crew picture box.
     virtual void ShowCrewPicture(int crew) = 0;
 
+    // Animations: the sector view repainted at once, and a wait that keeps the window painted.
+    virtual void RepaintSectorView() = 0;
+    virtual void Wait(int milliseconds) = 0;
+
+    // A line shown on the message screen without entering the captain's log.
+    virtual void LineShownUnlogged(const QString& text) = 0;
+
+    // The mission end's files: the career record, then the captain's log of the mission.
+    virtual void SaveMissionRecords() = 0;
+    // The career summary on the message screen.
+    virtual void ShowCareerSummary() = 0;
+
     // A modal Yes/No question; true for Yes.
     virtual bool AskYesNo(const QString& text) = 0;
 

@@ -6,6 +6,8 @@
 #include "TComPanelSlider.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <QMessageBox>
 
 namespace {
@@ -212,6 +214,23 @@ void TForm1::PlayCue(int) {}
 void TForm1::ShowCrewPicture(int crew) {
     PaintBox2->ShowCrewMember(crew);
 }
+
+void TForm1::RepaintSectorView() {
+    PaintBox1->repaint();
+}
+
+// The animation's frame is already painted; the wait lets the window repaint what else
+// needs it, without taking the player's clicks.
+void TForm1::Wait(int milliseconds) {
+    QEventLoop waiting;
+    QTimer::singleShot(milliseconds, &waiting, &QEventLoop::quit);
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The career record and the captain's-log files come with the records.
+void TForm1::SaveMissionRecords() {}
+
+void TForm1::ShowCareerSummary() {}
 
 bool TForm1::AskYesNo(const QString& text) {
     return QMessageBox::question(this, QStringLiteral("Quorvex"), text,

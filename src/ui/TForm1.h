@@ -50,6 +50,11 @@ public:
     void SendSoundState(int state) override;
     void PlayCue(int cue) override;
     void ShowCrewPicture(int crew) override;
+    void RepaintSectorView() override;
+    void Wait(int milliseconds) override;
+    void LineShownUnlogged(const QString&) override {}
+    void SaveMissionRecords() override;
+    void ShowCareerSummary() override;
     bool AskYesNo(const QString& text) override;
     void LineReported(const QString&) override {}
 
