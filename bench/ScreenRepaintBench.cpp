@@ -48,6 +48,10 @@ int main(int argc, char** argv) {
 
     RQVScreen screen(nullptr, ScreenFont, 56, 20, 8, 0, 2);
     FillWithText(screen);
+    // Two screens' worth of text, every cell different, so each repaint redraws them all.
+    std::vector<ScreenCell> other = screen.Grid.Cells;
+    for (ScreenCell& cell : other)
+        cell.Colour ^= 0x00FF00;
     QImage target(screen.size(), QImage::Format_ARGB32_Premultiplied);
     target.fill(Qt::darkGray);
     const QImage ready = screen.Picture().copy();
@@ -59,8 +63,12 @@ int main(int argc, char** argv) {
     constexpr int CallsPerRound = 1000;
     std::vector<double> repaints, floors;
     for (int round = 0; round < Rounds; ++round) {
-        repaints.push_back(
-            TimeRound([&] { painter.drawImage(0, 0, screen.Picture()); }, CallsPerRound));
+        repaints.push_back(TimeRound(
+            [&] {
+                screen.Grid.Cells.swap(other);
+                painter.drawImage(0, 0, screen.Picture());
+            },
+            CallsPerRound));
         floors.push_back(TimeRound([&] { painter.drawImage(0, 0, ready); }, CallsPerRound));
     }
     const double repaint = Median(repaints);

@@ -1,4 +1,6 @@
 #include "HeadlessHost.h"
+#include "CareerSummary.h"
+#include "MissionFiles.h"
 
 RCellGrid* RHeadlessHost::ScreenNamed(const QString& name) {
     const std::map<QString, RCellGrid*> screens = {
@@ -46,9 +48,15 @@ void RHeadlessHost::LineShownUnlogged(const QString& text) {
 }
 
 void RHeadlessHost::SaveMissionRecords() {
-    ++RecordSaves;
+    if (!Game || Game->DocumentsFolder.isEmpty())
+        return;
+    for (const QString& problem : SaveMissionFiles(*Game, QDateTime::currentDateTime())) {
+        if (OnFileProblem)
+            OnFileProblem(problem);
+    }
 }
 
 void RHeadlessHost::ShowCareerSummary() {
-    ++CareerSummaries;
+    if (Game)
+        ::ShowCareerSummary(*Game, Message);
 }

@@ -10,6 +10,8 @@
 #include <functional>
 #include <map>
 
+class RQuorvex;
+
 // Stands in for the main window when the game runs without one: the six screens as
 // plain cell grids of the window's sizes, and a record of everything else asked.
 class RHeadlessHost final : public RGameHost {
@@ -35,12 +37,16 @@ public:
     std::deque<bool> Answers;
     QStringList Questions;
     int SectorViewRepaints = 0;
-    int WaitedMilliseconds = 0;
-    int RecordSaves = 0;
-    int CareerSummaries = 0;
+    // Every wait of an animation in order, with the count of sector-view repaints made before it.
+    QList<std::pair<int, int>> Waits;
+    // The game whose records the mission end saves and whose career summary it shows.
+    // Without a documents folder the game writes no files here.
+    const RQuorvex* Game = nullptr;
     // Every reported line as it is reported, and every line shown without being logged.
     std::function<void(const QString&)> OnLine;
     std::function<void(const QString&)> OnUnloggedLine;
+    // What went wrong with the mission end's files.
+    std::function<void(const QString&)> OnFileProblem;
 
     // The screen of a name: alert, longrange, damage, status, message or galaxy.
     RCellGrid* ScreenNamed(const QString& name);
@@ -60,7 +66,7 @@ public:
     void PlayCue(int cue) override { Cues.append(cue); }
     void ShowCrewPicture(int crew) override { CrewPicture = crew; }
     void RepaintSectorView() override { ++SectorViewRepaints; }
-    void Wait(int milliseconds) override { WaitedMilliseconds += milliseconds; }
+    void Wait(int milliseconds) override { Waits.append({milliseconds, SectorViewRepaints}); }
     void LineShownUnlogged(const QString& text) override;
     void SaveMissionRecords() override;
     void ShowCareerSummary() override;

@@ -1,4 +1,6 @@
 #include "SimDriver.h"
+#include "CareerRecord.h"
+#include "CareerSummary.h"
 #include "LogFileFormat.h"
 #include "TextFormat.h"
 
@@ -34,9 +36,25 @@ bool ReadLine(std::FILE* input, QByteArray& line) {
 
 } // namespace
 
-RSimDriver::RSimDriver(std::unique_ptr<RRandomSource> random)
+RSimDriver::RSimDriver(std::unique_ptr<RRandomSource> random, const QString& documentsFolder)
     : Random(std::move(random)), Game(&Host.Message, Host, *Random) {
     Host.OnLine = Print;
+    Host.Game = &Game;
+    Host.OnFileProblem = Complain;
+    if (!documentsFolder.isEmpty()) {
+        Game.DocumentsFolder =
+            documentsFolder.endsWith(u'/') ? documentsFolder : documentsFolder + u'/';
+        // A damaged record is no reason to stop playing, as in the game.
+        if (const QString problem = LoadCareerRecord(Game, CareerRecordPath(Game.DocumentsFolder));
+            !problem.isEmpty())
+            Complain(problem);
+    }
+    ShowCareerSummary(Game, Host.Message);
+    // A crew report the window shows only on the message screen, without its blank line.
+    Host.OnUnloggedLine = [](const QString& line) {
+        if (!line.isEmpty())
+            Print(line);
+    };
 }
 
 int RSimDriver::Run(std::FILE* input) {
@@ -68,6 +86,16 @@ bool RSimDriver::Execute(const QString& line) {
         Shields(rest);
         return true;
     }
+    if (word == u"pha") {
+        Phasers(rest);
+        return true;
+    }
+    if (word == u"tor") {
+        Torpedo(rest);
+        return true;
+    }
+    if (word == u"nav")
+        return Navigation(rest);
     if (word == u"gal")
         return GalacticCourse(rest);
     if (word == u"answer")
@@ -78,6 +106,8 @@ bool RSimDriver::Execute(const QString& line) {
         return false;
     if (word == u"new")
         New();
+    else if (word == u"debug")
+        Debug();
     else if (word == u"com")
         LibraryComputer();
     else if (word == u"state")
@@ -103,12 +133,52 @@ void RSimDriver::New() {
     MissionStarted = true;
 }
 
+// The hidden "Debug" button: the mission is won at once.
+void RSimDriver::Debug() {
+    if (MissionInProgress())
+        Game.Debug();
+}
+
 void RSimDriver::Shields(const QString& typed) {
     if (!MissionInProgress())
         return;
     if (const std::optional<double> units = Game.ShieldCommandInput(typed)) {
         Game.SetShields(*units);
         Game.RunMissionFlow();
+    }
+}
+
+// The navigation panel's "Enter" with the course and the warp factor typed as two words.
+bool RSimDriver::Navigation(const QString& typed) {
+    const QStringList words = typed.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() != 2)
+        return false;
+    if (!MissionInProgress())
+        return true;
+    if (const std::optional<RNavigationOrder> order =
+            Game.NavigationCommandInput(words[0], words[1])) {
+        Game.Navigate(order->Course, order->Warp);
+        Game.FinishCommand();
+    }
+    return true;
+}
+
+// The PHA button, then the phaser panel's "Enter" with the text as typed.
+void RSimDriver::Phasers(const QString& typed) {
+    if (!MissionInProgress() || !Game.PhaserPanelOpens())
+        return;
+    if (const std::optional<double> units = Game.PhaserCommandInput(typed)) {
+        Game.FirePhasers(*units);
+        Game.FinishCommand();
+    }
+}
+
+void RSimDriver::Torpedo(const QString& typed) {
+    if (!MissionInProgress())
+        return;
+    if (const std::optional<double> course = Game.TorpedoCommandInput(typed)) {
+        Game.FireTorpedo(*course);
+        Game.FinishCommand();
     }
 }
 

@@ -11,7 +11,10 @@
 // Plays the game from text commands, one a line, printing every reported line.
 class RSimDriver {
 public:
-    explicit RSimDriver(std::unique_ptr<RRandomSource> random);
+    // With a documents folder the driver loads the career record from it, as the game
+    // does at start-up, and the mission end writes its files there; without one it
+    // writes no files.
+    RSimDriver(std::unique_ptr<RRandomSource> random, const QString& documentsFolder);
 
     // Runs the commands of input to its end; returns the exit status: 0 done,
     // 2 a bad command, 3 the list of random draws ran out.
@@ -28,7 +31,11 @@ private:
     bool MissionInProgress() const;
 
     void New();
+    void Debug();
     void Shields(const QString& typed);
+    bool Navigation(const QString& typed);
+    void Phasers(const QString& typed);
+    void Torpedo(const QString& typed);
     void LibraryComputer();
     bool GalacticCourse(const QString& typed);
     bool Answer(const QString& word);

@@ -9,7 +9,8 @@
 namespace {
 
 int Usage(const char* problem) {
-    std::fprintf(stderr, "quorvex-sim: %s\nusage: quorvex-sim [--seed N] [--draws FILE]\n",
+    std::fprintf(stderr,
+                 "quorvex-sim: %s\nusage: quorvex-sim [--seed N] [--draws FILE] [--docs DIR]\n",
                  problem);
     return 2;
 }
@@ -35,8 +36,17 @@ bool ReadDraws(const char* path, std::vector<double>& draws) {
 
 int main(int argc, char** argv) {
     std::unique_ptr<RRandomSource> random;
+    QString documentsFolder;
     for (int i = 1; i < argc; ++i) {
-        if (i + 1 >= argc || random)
+        if (i + 1 >= argc)
+            return Usage("bad arguments");
+        if (std::strcmp(argv[i], "--docs") == 0) {
+            if (!documentsFolder.isEmpty() || argv[i + 1][0] == '\0')
+                return Usage("bad arguments");
+            documentsFolder = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        if (random)
             return Usage("bad arguments");
         if (std::strcmp(argv[i], "--seed") == 0) {
             bool ok = false;
@@ -55,6 +65,6 @@ int main(int argc, char** argv) {
     }
     if (!random)
         random = std::make_unique<RSeededRandom>(RSeededRandom::ClockSeed());
-    RSimDriver driver(std::move(random));
+    RSimDriver driver(std::move(random), documentsFolder);
     return driver.Run(stdin);
 }

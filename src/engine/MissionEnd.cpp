@@ -1,6 +1,88 @@
 #include "RQuorvex.h"
+#include "TextFormat.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+constexpr RColour SkyBlue = 15780518;
+
+struct Medal {
+    int LeastRating;
+    int RQuorvex::*Counter;
+    const char* Text;
+    RColour Colour;
+};
+
+// The best medal the rating reaches; below the last one there is none.
+constexpr Medal Medals[] = {
+    {1000, &RQuorvex::GoldMedals, "GOLD MEDAL OF HONOR.", Colours::Yellow},
+    {900, &RQuorvex::SilverMedals, "SILVER MEDAL OF HONOR.", 12632256},
+    {800, &RQuorvex::BronzeMedals, "BRONZ MEDAL OF HONOR.", 128},
+};
+
+// Counters loaded from an old record may already be near the top; they stop there
+// rather than wrap round to negative.
+void AddTo(int& counter, int amount) {
+    counter = static_cast<int>(std::clamp(static_cast<long long>(counter) + amount,
+                                          static_cast<long long>(INT_MIN),
+                                          static_cast<long long>(INT_MAX)));
+}
+
+int EfficiencyRating(int gressiksAtStart, double stardate, double startStardate) {
+    const double elapsed = stardate - startStardate;
+    // A win before any time has passed is as efficient as a rating can say.
+    if (!(elapsed > 0))
+        return INT_MAX;
+    const double rating = std::trunc(gressiksAtStart / elapsed * 1000);
+    return rating >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(rating);
+}
+
+} // namespace
 
 void RQuorvex::EndMission() {
+    AddTo(MissionsPlayed, 1);
+    const auto report = [this](const QString& text, RColour colour = Colours::White) {
+        Report(text, colour, false, true);
+    };
+    if (Step == -2) {
+        report(QString());
+        report(QStringLiteral("THE ORVANTE HAS BEEN DESTROYED."));
+        report(QStringLiteral("THE VELLACORD WILL BE CONQUERED."));
+    }
+    if (Step == -2 || Step == -3) {
+        report(QString());
+        report(Fmt("IT IS STARDATE %6.1f.", Stardate));
+        report(Fmt("THERE WERE %d GRESSIK BATTLE CRUISERS LEFT AT", GressiksLeft));
+        report(QStringLiteral(" THE END OF YOUR MISSION."));
+        report(QString());
+    } else if (Step == -4) {
+        Rating = EfficiencyRating(GressiksAtStart, Stardate, StartStardate);
+        report(QString());
+        report(QStringLiteral("CONGRATULATIONS, CAPTAIN!"));
+        report(QStringLiteral("THE LAST GRESSIK BATTLE CRUISER"));
+        report(QStringLiteral("  MENACING THE VELLACORD HAS BEEN DESTROYED."));
+        report(QString());
+        for (const Medal& medal : Medals) {
+            if (Rating >= medal.LeastRating) {
+                AddTo(this->*medal.Counter, 1);
+                report(QString::fromLatin1(medal.Text), medal.Colour);
+                report(QString());
+                break;
+            }
+        }
+        report(Fmt("YOUR EFFICIENCY RATING IS %d.", Rating), SkyBlue);
+        AddTo(MissionsWon, 1);
+        BestRating = std::max(BestRating, Rating);
+        AddTo(RatingTotal, Rating);
+    }
+
+    Host.SendSoundState(-1);
+    Host.SaveMissionRecords();
+    // After a win the rating window scrolls the log here.
+
     // Back to the between-missions state: no commands, empty side screens, an empty sector view.
     for (RCommandButton button : {RCommandButton::Nav, RCommandButton::She, RCommandButton::Pha,
                                   RCommandButton::Tor, RCommandButton::Com})
@@ -14,4 +96,10 @@ void RQuorvex::EndMission() {
     Host.SetSectorViewShown(true);
     Host.ActivateSectorView();
     Host.ShowBetweenMissionButtons(true);
+    Host.ShowCareerSummary();
+}
+
+void RQuorvex::Debug() {
+    Step = -4;
+    EndMission();
 }

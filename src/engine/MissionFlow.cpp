@@ -64,3 +64,10 @@ void RQuorvex::UpdateButtonsAndTestStranded() {
         Step = 0;
     }
 }
+
+void RQuorvex::FinishCommand() {
+    if (Step < 1)
+        EndMission();
+    else
+        RunMissionFlow();
+}

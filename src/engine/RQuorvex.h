@@ -21,6 +21,12 @@ struct QuadrantCounts {
     int StarsHere = 0;
 };
 
+// The course and warp factor of a navigation order that passed the panel's checks.
+struct RNavigationOrder {
+    double Course = 1;
+    double Warp = 0;
+};
+
 // What the library computer's pages show when its panel opens.
 struct RLibraryComputerPages {
     QString StatusReport;           // the STA page
@@ -117,7 +123,36 @@ public:
     // The mission flow.
     void NewMission();
     int RunMissionFlow();
+    // Reports the ending, rates a win, counts the mission in the career and returns the
+    // window to its between-missions state. Step stays as it came.
     void EndMission();
+    // The hidden "Debug" button: the mission is won on the spot.
+    void Debug();
+
+    // The "Enter" handlers' common tail: the mission end after a lost or won mission,
+    // else the rest of the turn.
+    void FinishCommand();
+
+    // Warp navigation. The input check refuses with a crew report and changes nothing else.
+    std::optional<RNavigationOrder> NavigationCommandInput(const QString& courseText,
+                                                           const QString& warpText);
+    void Navigate(double course, double warp);
+    int LeaveQuadrant(int startRow, int startCol, int distance, double rowStep, double colStep,
+                      int startQuadrantRow, int startQuadrantCol);
+    void ManeuverEnergy(int distance);
+
+    // The enemy ships of the quadrant fire at the ship.
+    void GressiksFire();
+
+    // Phasers. The PHA button opens the panel only when there is an enemy to fire at,
+    // and the panel ignores a number it cannot fire without a word.
+    bool PhaserPanelOpens();
+    std::optional<double> PhaserCommandInput(const QString& typed) const;
+    void FirePhasers(double units);
+
+    // Photon torpedoes. The input check refuses a course with the navigator's report.
+    std::optional<double> TorpedoCommandInput(const QString& typed);
+    void FireTorpedo(double course);
 
     // The scans and the galactic record.
     void ShortRangeScan(int dockingTest);
@@ -168,4 +203,9 @@ private:
     QString LongRangeCell(int row, int col);
     RColour RecordCellColour(int row, int col, int code) const;
     void ShowDamageReport();
+    std::optional<double> TypedCourse(const QString& typed) const;
+    std::pair<double, double> CourseStep(double course) const;
+    void RepairInFlight(double warp);
+    void RandomDeviceEvent();
+    void ShowExplosion(int row, int col);
 };

@@ -19,13 +19,9 @@ constexpr auto OutOfOrderHatch = [] {
     return overlay;
 }();
 
-// XORs the overlay over one line of pixels, line y of the hatched area.
-inline void HatchLine(QRgb* line, int width, int y) {
-    const std::array<QRgb, 8> overlay = OutOfOrderHatch[y % 8];
-    int x = 0;
-    for (; x + 8 <= width; x += 8) // whole periods: a couple of vector operations each
-        for (int i = 0; i < 8; ++i)
-            line[x + i] ^= overlay[i];
-    for (; x < width; ++x)
-        line[x] ^= overlay[x % 8];
+// XORs the overlay over width pixels of line y of the hatched area, from its column x.
+inline void HatchLine(QRgb* line, int width, int x, int y) {
+    const std::array<QRgb, 8>& overlay = OutOfOrderHatch[y % 8];
+    for (int i = 0; i < width; ++i)
+        line[i] ^= overlay[(x + i) % 8];
 }

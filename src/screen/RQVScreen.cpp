@@ -3,6 +3,7 @@
 #include "OutOfOrderHatch.h"
 #include "QtColour.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <cstring>
@@ -16,10 +17,11 @@ constexpr int CornerRadius = 15;
 constexpr RColour FrameBlue = 0xFF0000;
 
 // The rounded frame around a black field, drawn without smoothing like the dots. The
-// corners outside it stay transparent, so whatever lies behind the screen shows there.
-QImage DrawFrame(int width, int height) {
-    QImage frame(width, height, QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::transparent);
+// corners outside it take the colour behind the screen, so the whole picture is opaque:
+// a repaint then copies it as it is, without painting what lies beneath.
+QImage DrawFrame(int width, int height, const QColor& background) {
+    QImage frame(width, height, QImage::Format_RGB32);
+    frame.fill(background);
     QPainter painter(&frame);
     painter.setPen(QPen(QColor::fromRgb(QtRgb(FrameBlue)), FramePenWidth));
     painter.setBrush(Qt::black);
@@ -67,7 +69,9 @@ RQVScreen::RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphT
       CellHeight(dotScale * (GlyphRows + rowGap) / 8),
       NormalGlyphs(DrawGlyphPictures(glyphTable, dotScale, CellWidth, CellHeight, DotSize::Small)),
       BoldGlyphs(DrawGlyphPictures(glyphTable, dotScale, CellWidth, CellHeight, DotSize::Large)),
-      Composed(DrawFrame(columns * CellWidth + 2 * Margin, rows * CellHeight + 2 * Margin)) {
+      Composed(DrawFrame(columns * CellWidth + 2 * Margin, rows * CellHeight + 2 * Margin,
+                         palette().color(QPalette::Window))) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(CellWidth + 2 * Margin, CellHeight + 2 * Margin);
     resize(Composed.size());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -81,9 +85,16 @@ RQVScreen::RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphT
 
 const QImage& RQVScreen::Picture() {
     DrawCells();
-    if (!Grid.Active)
-        HatchField();
     return Composed;
+}
+
+void RQVScreen::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        Composed =
+            DrawFrame(Composed.width(), Composed.height(), palette().color(QPalette::Window));
+        DrawnCells.clear(); // the new frame has an empty field
+    }
+    QWidget::changeEvent(event);
 }
 
 void RQVScreen::paintEvent(QPaintEvent*) {
@@ -92,17 +103,22 @@ void RQVScreen::paintEvent(QPaintEvent*) {
 }
 
 // Cell by cell: each glyph pixel ANDed with the cell's colour, so white dots take the
-// colour and the black field stays black.
+// colour and the black field stays black; out of order, the hatch goes over each cell.
+// Cells that still show what they hold are left as they are, so a write of a few
+// characters redraws a few cells.
 void RQVScreen::DrawCells() {
+    const bool redrawAll = DrawnCells.size() != Grid.Cells.size() || DrawnActive != Grid.Active;
     const int width = CellWidth;
     const int height = CellHeight;
     const qsizetype stride = Composed.bytesPerLine() / sizeof(QRgb);
     QRgb* const field = reinterpret_cast<QRgb*>(Composed.scanLine(Margin)) + Margin;
-    const ScreenCell* cell = Grid.Cells.data();
-    for (int row = 0; row < Grid.Rows; ++row)
-        for (int column = 0; column < Grid.Columns; ++column, ++cell) {
-            const QRgb* dots = GlyphDots[cell->Highlight * GlyphCount + GlyphIndex(cell->Char)];
-            const QRgb colour = QtRgb(cell->Colour);
+    for (int row = 0, i = 0; row < Grid.Rows; ++row)
+        for (int column = 0; column < Grid.Columns; ++column, ++i) {
+            const ScreenCell& cell = Grid.Cells[i];
+            if (!redrawAll && DrawnCells[i] == cell)
+                continue;
+            const QRgb* dots = GlyphDots[cell.Highlight * GlyphCount + GlyphIndex(cell.Char)];
+            const QRgb colour = QtRgb(cell.Colour);
             QRgb* out = field + row * height * stride + column * width;
             if (width == 7)
                 PaintCell<7>(out, stride, dots, width, height, colour);
@@ -110,12 +126,10 @@ void RQVScreen::DrawCells() {
                 PaintCell<14>(out, stride, dots, width, height, colour);
             else
                 PaintCell<0>(out, stride, dots, width, height, colour);
+            if (!Grid.Active)
+                for (int line = 0; line < height; ++line)
+                    HatchLine(out + line * stride, width, column * width, row * height + line);
         }
-}
-
-void RQVScreen::HatchField() {
-    const int width = Grid.Columns * CellWidth;
-    const int height = Grid.Rows * CellHeight;
-    for (int y = 0; y < height; ++y)
-        HatchLine(reinterpret_cast<QRgb*>(Composed.scanLine(Margin + y)) + Margin, width, y);
+    DrawnCells = Grid.Cells;
+    DrawnActive = Grid.Active;
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 // A character-cell screen: a fixed grid of text cells drawn in the dot font, each cell
 // in its own colour, on a black field inside a thick blue rounded frame. Out of order,
@@ -38,13 +39,14 @@ public:
     void Activate() override { Grid.Activate(); }
     void Deactivate() override { Grid.Deactivate(); }
 
-    // The whole screen as it must look now, composed afresh from the cells.
+    // The whole screen as it must look now, brought up to date with the cells.
     const QImage& Picture();
 
     QSize sizeHint() const override { return Composed.size(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The frame is drawn once; every compose rewrites only the field inside it.
@@ -52,6 +54,9 @@ private:
     // The pixels of NormalGlyphs, then of BoldGlyphs: lines of exactly CellWidth pixels.
     std::array<const QRgb*, 2 * GlyphCount> GlyphDots;
 
+    // The cells as the picture shows them now, and whether it shows them hatched.
+    std::vector<ScreenCell> DrawnCells;
+    bool DrawnActive = true;
+
     void DrawCells();
-    void HatchField();
 };

@@ -15,12 +15,8 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::BitBtn3Click() {
-    if (Game->QuadrantContents().GressiksHere < 1) {
-        Game->CrewReport(1, QStringLiteral("SCIENCE OFFICER TALMIR REPORTS 'SENSORS SHOW"),
-                         QStringLiteral("  NO ENEMY SHIPS IN THIS QUADRANT.'"), QString(), false);
-        return;
-    }
-    TogglePanel(Panel5, &TForm1::FillPhaserPanel);
+    if (Game->PhaserPanelOpens())
+        TogglePanel(Panel5, &TForm1::FillPhaserPanel);
 }
 
 void TForm1::BitBtn4Click() {
@@ -69,6 +65,34 @@ void TForm1::FillTorpedoPanel() {
     LabeledEdit5->setText(Game->AcceptedCourse);
     Game->AcceptedCourse.clear();
     Game->AcceptedWarp.clear();
+}
+
+void TForm1::Button1Click() {
+    const std::optional<RNavigationOrder> order =
+        Game->NavigationCommandInput(LabeledEdit1->text(), LabeledEdit2->text());
+    if (!order)
+        return;
+    BitBtn1Click();
+    Game->Navigate(order->Course, order->Warp);
+    Game->FinishCommand();
+}
+
+void TForm1::Button3Click() {
+    const std::optional<double> units = Game->PhaserCommandInput(LabeledEdit4->text());
+    if (!units)
+        return;
+    BitBtn3Click();
+    Game->FirePhasers(*units);
+    Game->FinishCommand();
+}
+
+void TForm1::Button4Click() {
+    const std::optional<double> course = Game->TorpedoCommandInput(LabeledEdit5->text());
+    if (!course)
+        return;
+    BitBtn4Click();
+    Game->FireTorpedo(*course);
+    Game->FinishCommand();
 }
 
 void TForm1::Button2Click() {

@@ -90,7 +90,7 @@ void RSectorView::Compose() {
             DrawSector((*Codes)[row][column], width() * column / 8, height() * row / 8);
     if (!Working)
         for (int y = 0; y < Composed.height(); ++y)
-            HatchLine(reinterpret_cast<QRgb*>(Composed.scanLine(y)), Composed.width(), y);
+            HatchLine(reinterpret_cast<QRgb*>(Composed.scanLine(y)), Composed.width(), 0, y);
 }
 
 void RSectorView::DrawSector(int code, int x, int y) {

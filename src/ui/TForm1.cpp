@@ -1,5 +1,9 @@
 #include "TForm1.h"
 
+#include "CareerRecord.h"
+#include "CareerSummary.h"
+#include "DocumentsFolder.h"
+#include "MissionFiles.h"
 #include "Pictures.h"
 #include "QtColour.h"
 #include "ScreenFont.h"
@@ -7,8 +11,8 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QTimer>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -42,8 +46,12 @@ void TForm1::ConnectControls() {
     connect(BitBtn3, &QToolButton::clicked, this, &TForm1::BitBtn3Click);
     connect(BitBtn4, &QToolButton::clicked, this, &TForm1::BitBtn4Click);
     connect(BitBtn5, &QToolButton::clicked, this, &TForm1::BitBtn5Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
     // Enter in a panel's edit box presses that panel's "Enter".
@@ -96,12 +104,24 @@ void TForm1::FormShow() {
         SetCommandButtonEnabled(button, false);
     Button5->show();
     Button6->show();
-    // The sound server and the career record join the start-up here, before and after
-    // the game object is created.
+    // The sound server joins the start-up here, before the game object is created.
 
     Game = std::make_unique<RQuorvex>(MessageScreen, *this, Random);
     PaintBox1->Codes = &Game->SectorCodes;
     PaintBox1->Shields = &Game->Shields;
+    LoadCareer();
+    ShowCareerSummary();
+}
+
+// The career so far, from the record in the game's documents folder. A damaged record
+// is reported and play goes on with what could be read.
+void TForm1::LoadCareer() {
+    Game->DocumentsFolder = FindDocumentsFolder();
+    if (Game->DocumentsFolder.isEmpty())
+        return;
+    const QString problem = LoadCareerRecord(*Game, CareerRecordPath(Game->DocumentsFolder));
+    if (!problem.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Quorvex"), problem);
 }
 
 void TForm1::LayOutPanels() {
@@ -155,6 +175,11 @@ RQVScreen* TForm1::CreateScreen(QWidget* owner, int columns, int rows, int dotSc
 
 void TForm1::Button5Click() {
     Game->NewMission();
+}
+
+void TForm1::Button7Click() {
+    Game->Debug();
+    close();
 }
 
 RTextScreen& TForm1::Screen(RScreen which) {
@@ -227,10 +252,15 @@ void TForm1::Wait(int milliseconds) {
     waiting.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-// The career record and the captain's-log files come with the records.
-void TForm1::SaveMissionRecords() {}
+// A file that cannot be written is reported, and the mission end goes on.
+void TForm1::SaveMissionRecords() {
+    for (const QString& problem : SaveMissionFiles(*Game, QDateTime::currentDateTime()))
+        QMessageBox::warning(this, QStringLiteral("Quorvex"), problem);
+}
 
-void TForm1::ShowCareerSummary() {}
+void TForm1::ShowCareerSummary() {
+    ::ShowCareerSummary(*Game, *MessageScreen);
+}
 
 bool TForm1::AskYesNo(const QString& text) {
     return QMessageBox::question(this, QStringLiteral("Quorvex"), text,

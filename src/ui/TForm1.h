@@ -64,10 +64,15 @@ public:
     void BitBtn3Click();
     void BitBtn4Click();
     void BitBtn5Click();
-    // The shield panel's "Enter".
+    // The command panels' "Enter" buttons.
+    void Button1Click();
     void Button2Click();
+    void Button3Click();
+    void Button4Click();
     // "New Mission".
     void Button5Click();
+    // "Debug": wins the mission on the spot and ends the program.
+    void Button7Click();
     // The library computer's "ACC" buttons.
     void AcceptTorpedoRow(int row);
     void SpeedButton2Click();
@@ -86,6 +91,7 @@ private:
     QList<QPointer<TComPanelSlider>> Slides;
 
     void FormShow();
+    void LoadCareer();
     void LayOutPanels();
     void CreateScreens();
     RQVScreen* CreateScreen(QWidget* owner, int columns, int rows, int dotScale, int columnGap,

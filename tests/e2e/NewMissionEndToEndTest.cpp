@@ -48,7 +48,8 @@ private slots:
         const QRect messageText(296 + 11 + 5, 451 + 11 + 5, 392, 200);
         const QRect statusText(721 + 5, 36 + 5, 280, 300);
         const QRect sectorView(297, 26, 424, 424);
-        QCOMPARE(LitPixels(before, messageText), 0);
+        // Before a mission only the career summary is up, on the message screen.
+        QVERIFY(LitPixels(before, messageText) > 100);
         QCOMPARE(LitPixels(before, statusText), 0);
 
         Click(401, 83); // "New Mission"
@@ -59,6 +60,7 @@ private slots:
         // The orders on the message screen, the status beside the sector view, and a
         // quadrant drawn in it: at least the ship and a star.
         QVERIFY(LitPixels(after, messageText.adjusted(0, 0, 0, -190)) > 100);
+        QVERIFY(after.copy(messageText) != before.copy(messageText));
         QVERIFY(LitPixels(after, statusText) > 500);
         QVERIFY(LitPixels(after, sectorView) > 300);
 

@@ -184,12 +184,13 @@ private slots:
         QCOMPARE(f.Game.RunMissionFlow(), 6);
         QCOMPARE(f.Lines.size(), lines);
 
-        // A negative step goes straight to the mission end.
+        // A negative step goes straight to the mission end, which reports only the ending.
         f.Game.Step = -2;
         f.Host.BetweenMissionButtonsShown = false;
         QCOMPARE(f.Game.RunMissionFlow(), -2);
         QVERIFY(f.Host.BetweenMissionButtonsShown);
-        QCOMPARE(f.Lines.size(), lines);
+        QCOMPARE(f.Lines.size(), lines + 8);
+        QCOMPARE(f.Lines[lines + 1], QStringLiteral("THE ORVANTE HAS BEEN DESTROYED."));
     }
 
     void StrandedTest_data() {
@@ -209,8 +210,11 @@ private slots:
         QFETCH(double, energy);
         QFETCH(bool, shieldControlDamaged);
         QFETCH(bool, stranded);
+        // The mission end clears the message screen; the report keeps its own to be read.
+        RCellGrid reports(56, 20);
         QuietMission f;
         RQuorvex& game = f.Game;
+        game.MessageScreen = &reports;
         game.Shields = shields;
         game.Energy = energy;
         game.DeviceDamage[6] = shieldControlDamaged ? -1 : 0;
@@ -224,8 +228,10 @@ private slots:
                      (QStringList{"** FATAL ERROR **", "YOU'VE JUST STRANDED YOUR SHIP IN SPACE!!",
                                   "YOU HAVE INSUFFICIENT MANEUVERING ENERGY,",
                                   "AND SHIELD CONTROL IS PRESENTLY INCAPABLE OF",
-                                  "CROSS-CIRCUITING TO ENGINE ROOM!"}));
-            QCOMPARE(f.Host.Message.At(f.Host.Message.CursorRow - 5, 0).Colour, Colours::Red);
+                                  "CROSS-CIRCUITING TO ENGINE ROOM!", "", "IT IS STARDATE 3000.0.",
+                                  "THERE WERE 1 GRESSIK BATTLE CRUISERS LEFT AT",
+                                  " THE END OF YOUR MISSION.", ""}));
+            QCOMPARE(reports.At(0, 0).Colour, Colours::Red);
             QVERIFY(f.Host.BetweenMissionButtonsShown);
             QVERIFY(!f.Host.ButtonEnabled[RCommandButton::Nav]);
         } else {

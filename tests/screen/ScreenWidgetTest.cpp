@@ -305,8 +305,12 @@ void ScreenWidgetTest::blankScreenIsBlackInsideABlueFrame() {
     Font font;
     font.fill(Glyph{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     font[GlyphIndex(u' ')] = {};
-    RQVScreen screen(nullptr, font, 40, 12, 8, 0, 4);
-    const QImage picture = screen.Picture();
+    QWidget owner;
+    QPalette grey = owner.palette();
+    grey.setColor(QPalette::Window, QColor(48, 48, 48));
+    owner.setPalette(grey);
+    RQVScreen screen(&owner, font, 40, 12, 8, 0, 4);
+    QImage picture = screen.Picture();
     const int width = picture.width();
     const int height = picture.height();
     for (int y = Margin; y < height - Margin; ++y)
@@ -319,11 +323,16 @@ void ScreenWidgetTest::blankScreenIsBlackInsideABlueFrame() {
         QCOMPARE(picture.pixel(width / 2, d), Blue);
         QCOMPARE(picture.pixel(width / 2, height - 1 - d), Blue);
     }
-    // Outside the rounded corners nothing is painted, so the owner's background shows.
-    QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
-    QCOMPARE(qAlpha(picture.pixel(width - 1, 0)), 0);
-    QCOMPARE(qAlpha(picture.pixel(0, height - 1)), 0);
-    QCOMPARE(qAlpha(picture.pixel(width - 1, height - 1)), 0);
+    // Outside the rounded corners the owner's background colour shows, also after it changes.
+    const QRgb corners[] = {picture.pixel(0, 0), picture.pixel(width - 1, 0),
+                            picture.pixel(0, height - 1), picture.pixel(width - 1, height - 1)};
+    for (QRgb corner : corners)
+        QCOMPARE(corner, qRgb(48, 48, 48));
+    grey.setColor(QPalette::Window, QColor(10, 20, 30));
+    owner.setPalette(grey);
+    picture = screen.Picture();
+    QCOMPARE(picture.pixel(width - 1, height - 1), qRgb(10, 20, 30));
+    QCOMPARE(picture.pixel(width / 2, 0), Blue);
 }
 
 void ScreenWidgetTest::outOfOrderHatchesTheFieldOnly() {

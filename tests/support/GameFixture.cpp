@@ -38,11 +38,13 @@ GameFixture::GameFixture(std::vector<double> draws)
     : Random(std::make_unique<RGrowingDraws>(std::move(draws))),
       Game(&Host.Message, Host, *Random) {
     Host.OnLine = [this](const QString& line) { Lines.append(line); };
+    Host.Game = &Game;
 }
 
 GameFixture::GameFixture(std::uint64_t seed)
     : Random(std::make_unique<RSeededRandom>(seed)), Game(&Host.Message, Host, *Random) {
     Host.OnLine = [this](const QString& line) { Lines.append(line); };
+    Host.Game = &Game;
 }
 
 void GameFixture::AddDraws(const std::vector<double>& draws) {
@@ -62,6 +64,12 @@ void GameFixture::ClearQuadrant(int row, int col) {
     Game.SectorRow = row;
     Game.SectorCol = col;
     Game.InsertAtSector(row, col, QStringLiteral("<*>"));
+}
+
+void GameFixture::AddGressik(int slot, int row, int col, double energy) {
+    Game.Gressiks[slot] = {static_cast<double>(row), static_cast<double>(col), energy};
+    Game.InsertAtSector(row, col, QStringLiteral("+++"));
+    Game.Galaxy[Game.QuadrantRow - 1][Game.QuadrantCol - 1] += 100;
 }
 
 std::vector<double> Sectors(std::initializer_list<std::pair<int, int>> sectors) {

@@ -52,6 +52,8 @@ struct GameFixture {
     QStringList ScreenRows(const RCellGrid& screen) const;
     // Empties the quadrant map and puts the ship at (row, col).
     void ClearQuadrant(int row, int col);
+    // Puts a live enemy ship in a slot and on the map, and counts it in the quadrant's code.
+    void AddGressik(int slot, int row, int col, double energy);
 };
 
 // Draws that place objects on the given sectors, each as a row draw and a column draw.

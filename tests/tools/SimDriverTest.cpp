@@ -1,6 +1,10 @@
 #include "GameFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -13,8 +17,10 @@ struct SimRun {
     QStringList OutLines() const { return Out.split(u'\n'); }
 };
 
-SimRun RunSim(const QStringList& arguments, const QByteArray& commands) {
+SimRun RunSim(const QStringList& arguments, const QByteArray& commands,
+              const QString& workingDirectory = QString()) {
     QProcess sim;
+    sim.setWorkingDirectory(workingDirectory);
     sim.start(QStringLiteral(QUORVEX_SIM), arguments);
     sim.write(commands);
     sim.closeWriteChannel();
@@ -33,6 +39,25 @@ std::unique_ptr<QTemporaryFile> DrawsFile(const std::vector<double>& draws) {
         file->write(QByteArray::number(draw, 'g', 17) + (draws.size() % 7 ? " " : "\n\t"));
     file->flush();
     return file;
+}
+
+const QByteArray Bom = "\xEF\xBB\xBF";
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QStringList FilesIn(const QTemporaryDir& folder) {
+    return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 } // namespace
@@ -146,11 +171,49 @@ private slots:
                               "DIRECTION : 1.667, WARP FACTOR :  3.000", ""}));
     }
 
+    // The panels' "Enter" with the texts as typed: a refusal prints the crew report the
+    // window shows off the log, line by line without its blank line.
+    void CommandPanels() {
+        std::vector<double> draws = QuietGalaxy().List();
+        const std::vector<double> entry = QuietEntry();
+        draws.insert(draws.end(), entry.begin(), entry.end());
+        draws.push_back(0.5); // no device event on the move
+        const auto file = DrawsFile(draws);
+        const SimRun run = RunSim({"--draws", file->fileName()},
+                                  "new\nnav 0 1\nnav  1   abc \nnav 1 0.05\npha 100\ntor x\n"
+                                  "tor 4\nstate\n");
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Err, QString());
+        const QStringList out = run.OutLines();
+        const qsizetype refusals = out.indexOf("  LT. OKIMA REPORT 'INCORRECT COURSE DATA, SIR!'");
+        QCOMPARE(out.mid(refusals, 5),
+                 (QStringList{"  LT. OKIMA REPORT 'INCORRECT COURSE DATA, SIR!'",
+                              "  CHIEF ENGINEER BRODDEN REPORTS 'THE ENGINES WON'T",
+                              "         TAKE WARP abc!'", "[NAV]",
+                              "COURSE : 1.0000, WARP FACTOR : 0.0500"}));
+        // The move ends with the rest of the turn: the short-range scan and the damage report.
+        QVERIFY(out.indexOf("COMPUTER       0.000", refusals) > refusals);
+        const qsizetype phasers = out.indexOf("SCIENCE OFFICER TALMIR REPORTS 'SENSORS SHOW");
+        QVERIFY(phasers > refusals);
+        QCOMPARE(out.mid(phasers, 9),
+                 (QStringList{"SCIENCE OFFICER TALMIR REPORTS 'SENSORS SHOW",
+                              "  NO ENEMY SHIPS IN THIS QUADRANT.'",
+                              " ENSIGN VASSOV REPORTS, 'INCORRECT COURSE DATA, SIR!'", "[TOR]",
+                              "COURSE 4", "TORPEDO TRACK:", "     3,3", "     2,2", "     1,1"}));
+        const qsizetype state = out.indexOf("Step=0", phasers);
+        QCOMPARE(out.mid(state + 2, 3),
+                 (QStringList{"Energy=2988.000000", "Shields=0.000000", "Torpedoes=9"}));
+    }
+
     void NoMissionInProgress_data() {
         QTest::addColumn<QByteArray>("command");
+        QTest::newRow("nav") << QByteArray("nav 1 1\n");
+        QTest::newRow("pha") << QByteArray("pha 100\n");
+        QTest::newRow("tor") << QByteArray("tor 1\n");
         QTest::newRow("she") << QByteArray("she 100\n");
         QTest::newRow("com") << QByteArray("com\n");
         QTest::newRow("gal") << QByteArray("gal 1 1\n");
+        QTest::newRow("debug") << QByteArray("debug\n");
     }
     void NoMissionInProgress() {
         QFETCH(QByteArray, command);
@@ -172,6 +235,10 @@ private slots:
         QTest::newRow("gal with one word") << QByteArray("new\ngal 3\nstate\n");
         QTest::newRow("gal with three words") << QByteArray("new\ngal 3 4 5\nstate\n");
         QTest::newRow("gal with one word, no mission") << QByteArray("gal 3\nstate\n");
+        QTest::newRow("nav alone") << QByteArray("new\nnav\nstate\n");
+        QTest::newRow("nav with one word") << QByteArray("new\nnav 3\nstate\n");
+        QTest::newRow("nav with three words") << QByteArray("new\nnav 3 1 2\nstate\n");
+        QTest::newRow("nav with one word, no mission") << QByteArray("nav 3\nstate\n");
     }
     void BadCommands() {
         QFETCH(QByteArray, commands);
@@ -195,12 +262,76 @@ private slots:
         QTest::newRow("seed not a number") << QStringList{"--seed", "abc"};
         QTest::newRow("missing draws file") << QStringList{"--draws", "/nonexistent/draws"};
         QTest::newRow("seed and draws") << QStringList{"--seed", "1", "--seed", "2"};
+        QTest::newRow("docs without folder") << QStringList{"--seed", "1", "--docs"};
+        QTest::newRow("docs twice") << QStringList{"--docs", "/tmp", "--docs", "/tmp"};
+        QTest::newRow("docs empty") << QStringList{"--docs", ""};
     }
     void BadArguments() {
         QFETCH(QStringList, arguments);
         const SimRun run = RunSim(arguments, "new\n");
         QCOMPARE(run.ExitCode, 2);
         QVERIFY(run.Out.isEmpty());
+    }
+
+    // The mission end writes the record and the log file into the documents folder,
+    // after loading the record there at start, as the game does.
+    void DocumentsFolderGetsTheMissionFiles() {
+        QTemporaryDir docs;
+        QVERIFY(docs.isValid());
+        WriteAll(docs.filePath(QStringLiteral("record.txt")),
+                 "4\r\n2\r\n1012\r\n1\r\n0\r\n1\r\n1857\r\n");
+        const SimRun run = RunSim({"--docs", docs.path(), "--seed", "7"},
+                                  "screen message\nnew\ndebug\nscreen message\n");
+        QCOMPARE(run.Err, QString());
+        QCOMPARE(run.ExitCode, 0);
+        const QStringList out = run.OutLines();
+        QCOMPARE(out[2].trimmed(), QStringLiteral("4 MISSIONS (2 COMPLETED)"));
+        QVERIFY(out.contains(QStringLiteral("CONGRATULATIONS, CAPTAIN!")));
+        QVERIFY(out.contains(QStringLiteral("5 MISSIONS (3 COMPLETED)").leftJustified(56)));
+
+        // No time passed in the mission: the highest rating, and the total stops there.
+        const QStringList files = FilesIn(docs);
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(files[1], QStringLiteral("record.txt"));
+        QCOMPARE(ReadAll(docs.filePath(files[1])),
+                 Bom + "5\r\n3\r\n2147483647\r\n2\r\n0\r\n1\r\n2147483647\r\n");
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{8}_\\d{6}_2147483647\\.txt$"))
+                    .match(files[0])
+                    .hasMatch());
+        const QByteArray log = ReadAll(docs.filePath(files[0]));
+        QVERIFY(log.startsWith(Bom + "{"));
+        QVERIFY(log.endsWith("YOUR EFFICIENCY RATING IS 2147483647.\r\n{end}\r\n"));
+    }
+
+    void NoFilesWithoutADocumentsFolder() {
+        QTemporaryDir current;
+        const SimRun run = RunSim({"--seed", "7"}, "new\ndebug\nscreen message\n", current.path());
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Err, QString());
+        QVERIFY(run.Out.contains(QStringLiteral("1 MISSIONS (1 COMPLETED)")));
+        QCOMPARE(FilesIn(current), QStringList());
+    }
+
+    void DamagedRecordIsReportedAndPlayGoesOn() {
+        QTemporaryDir docs;
+        const QString record = docs.filePath(QStringLiteral("record.txt"));
+        WriteAll(record, "3\r\nthree\r\n");
+        const SimRun run = RunSim({"--docs", docs.path(), "--seed", "7"}, "new\ndebug\n");
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Err.count(u'\n'), 1);
+        QVERIFY2(run.Err.contains(record) && run.Err.contains(QStringLiteral("line 2")),
+                 qPrintable(run.Err));
+        QVERIFY(ReadAll(record).startsWith(Bom + "4\r\n1\r\n"));
+    }
+
+    void UnwritableDocumentsFolderIsReported() {
+        QTemporaryDir docs;
+        const QString missing = docs.filePath(QStringLiteral("missing"));
+        const SimRun run = RunSim({"--docs", missing, "--seed", "7"}, "new\ndebug\nstate\n");
+        QCOMPARE(run.ExitCode, 0);
+        // One line for the record, one for the log file; the mission end still finished.
+        QCOMPARE(run.Err.count(missing), 2);
+        QVERIFY(run.Out.contains(QStringLiteral("Step=-4")));
     }
 
     void DrawsOutsideTheUnitRangeAreRefused() {

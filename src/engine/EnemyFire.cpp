@@ -1,0 +1,46 @@
+#include "RQuorvex.h"
+#include "TextFormat.h"
+
+#include <cmath>
+
+void RQuorvex::GressiksFire() {
+    if (QuadrantContents().GressiksHere < 1)
+        return;
+    if (Docked) {
+        Report(QStringLiteral("STAR BASE SHIELDS PROTECT THE ORVANTE"), Colours::White, false,
+               true);
+        return;
+    }
+    for (int slot = 0; slot < 3; ++slot) {
+        const GressikEntry& gressik = Gressiks[slot];
+        if (gressik.Energy <= 0)
+            continue;
+        const double hit = gressik.Energy / GressikDistance(slot) * (2 + Random());
+        Shields -= hit;
+        Report(Fmt("%5.1f UNIT HIT ON ORVANTE FROM SECTOR %d,%d", hit,
+                   static_cast<int>(gressik.Row), static_cast<int>(gressik.Col)),
+               Colours::White, false, true);
+        if (Shields < 0) {
+            Step = -2;
+            return;
+        }
+        Report(Fmt("      (SHIELDS DOWN TO %6.1f UNITS.)", Shields), Colours::White, false, true);
+
+        if (hit < 20 || Random() > 0.6)
+            continue;
+        // A hit that empties the shields to the last bit counts as one that leaves a single
+        // unit: the heaviest blow short of destruction, and a finite damage.
+        const double ratio = hit / (Shields > 0 ? Shields : 1.0);
+        if (ratio <= 0.02)
+            continue;
+        Host.PlayCue(125);
+        const double damage = 0.5 * Random() + ratio;
+        const int device = static_cast<int>(std::floor(8 * Random()));
+        DeviceDamage[device] -= damage;
+        Report(QStringLiteral("DAMAGE CTRL REPORTS '") + DeviceName(device) +
+                   QStringLiteral(" DAMAGED BY THE HIT!'"),
+               Colours::Red, false, true);
+        if (device == 2 && DeviceDamage[2] < 0)
+            Host.Screen(RScreen::LongRange).Deactivate();
+    }
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The game's folder for the career record and the captain's-log files: "Quorvex/" in
+// the user's documents folder, created when missing. Empty when the user has no
+// documents folder; the files then go to the current directory.
+QString FindDocumentsFolder();

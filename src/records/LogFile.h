@@ -1,0 +1,29 @@
+#pragma once
+
+#include "RLogData.h"
+#include "RQuorvex.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// The captain's-log files: one per mission, named after the moment it was saved and the
+// mission's rating, e.g. 20261214_133012_1012.txt.
+
+struct RLogFileWrite {
+    QString Path;    // the file written, or meant to be
+    QString Problem; // empty when the file was written
+};
+
+// Writes the game's log as a new file in folder (empty: the current directory); a file
+// of the same name is replaced.
+RLogFileWrite WriteLogFile(const RQuorvex& game, const QString& folder, const QDateTime& now);
+
+struct RLogFileRead {
+    QList<RLogData> Log; // the entries read, up to a problem if there is one
+    QString Problem;     // empty when the whole file was read
+};
+
+// Reads a captain's-log file back. A file that ends inside an entry keeps the lines of
+// that entry read so far.
+RLogFileRead ReadLogFile(const QString& path);
