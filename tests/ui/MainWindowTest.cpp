@@ -265,6 +265,28 @@ private slots:
         QCOMPARE(w.Game.AcceptedCourse, QString::fromLatin1(row == 8 ? "7.000" : "3.000"));
     }
 
+    void NavigationEnterRefusesOrMoves() {
+        Window w;
+        w.Press(w.Form.BitBtn1);
+        // A bad course: the helm officer reports with his portrait, and the panel stays open.
+        w.Form.LabeledEdit1->setText(QStringLiteral("0"));
+        w.Form.LabeledEdit2->setText(QStringLiteral("1"));
+        const double stardate = w.Game.Stardate;
+        w.Press(w.Form.Button1);
+        QVERIFY(w.Form.Panel1->isVisible());
+        QVERIFY(w.Form.PaintBox2->CrewPictureShown);
+        QCOMPARE(w.Game.Stardate, stardate);
+
+        // A good order: the panel closes and the ship moves, one stardate later (with shields
+        // up, so that no enemy fire can end the mission first).
+        w.Game.Shields = 2000;
+        w.Form.LabeledEdit1->setText(QString::number(w.Game.QuadrantRow > 1 ? 3 : 7));
+        w.Press(w.Form.Button1);
+        QVERIFY(!w.Form.Panel1->isVisible());
+        QCOMPARE(w.Game.Stardate, stardate + 1);
+        QCOMPARE(w.Game.Step, 0);
+    }
+
     void ClosingDuringASlideEndsCleanly() {
         auto* w = new Window;
         w->Form.BitBtn1->click();
