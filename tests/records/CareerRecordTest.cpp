@@ -1,6 +1,7 @@
 #include "CareerRecord.h"
 #include "CareerSummary.h"
 #include "GameFixture.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,20 +33,6 @@ void SetCounters(RQuorvex& game, const Counters& c) {
     game.RatingTotal = c[6];
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return file.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-const QByteArray Bom = "\xEF\xBB\xBF";
 const QByteArray FourMissions = "4\r\n2\r\n1012\r\n1\r\n0\r\n1\r\n1857\r\n";
 
 // Files larger than a few bytes cannot be written while it lives, not even by root.

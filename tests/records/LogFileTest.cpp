@@ -1,5 +1,6 @@
 #include "LogFile.h"
 #include "GameFixture.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,21 +9,7 @@
 
 namespace {
 
-const QByteArray Bom = "\xEF\xBB\xBF";
 const QDateTime Saved(QDate(2026, 12, 14), QTime(13, 30, 12));
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return file.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 // A log with an empty entry and an empty line inside an entry.
 const QList<RLogData> ThreeEntries = {

@@ -1,4 +1,5 @@
 #include "GlyphPictures.h"
+#include "PaintCounter.h"
 #include "QtColour.h"
 #include "RQVScreen.h"
 
@@ -70,18 +71,6 @@ QRgb Hatch(int x, int y) {
     const bool line = (x - y) % 8 == 0 || (x + y) % 8 == 7;
     return line ? 0x00FF0000 : 0x00FFFFFF;
 }
-
-class PaintCounter : public QObject {
-public:
-    int Paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++Paints;
-        return false;
-    }
-};
 
 } // namespace
 

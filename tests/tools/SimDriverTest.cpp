@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,21 +40,6 @@ std::unique_ptr<QTemporaryFile> DrawsFile(const std::vector<double>& draws) {
         file->write(QByteArray::number(draw, 'g', 17) + (draws.size() % 7 ? " " : "\n\t"));
     file->flush();
     return file;
-}
-
-const QByteArray Bom = "\xEF\xBB\xBF";
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return file.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 QStringList FilesIn(const QTemporaryDir& folder) {

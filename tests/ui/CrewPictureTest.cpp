@@ -1,4 +1,5 @@
 #include "CrewPicture.h"
+#include "PaintCounter.h"
 #include "Pictures.h"
 
 #include <QTest>
@@ -14,18 +15,6 @@ QImage Black(QSize size) {
     black.fill(Qt::black);
     return black;
 }
-
-class PaintCounter : public QObject {
-public:
-    int Paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++Paints;
-        return false;
-    }
-};
 
 } // namespace
 

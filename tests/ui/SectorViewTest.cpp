@@ -1,4 +1,5 @@
 #include "SectorView.h"
+#include "PaintCounter.h"
 
 #include <QTest>
 
@@ -62,18 +63,6 @@ QString CheckSector(ViewFixture& fixture, int row, int column,
         return sector.contains(x, y) ? expected(x - sector.left(), y - sector.top()) : Black;
     });
 }
-
-class PaintCounter : public QObject {
-public:
-    int Paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++Paints;
-        return false;
-    }
-};
 
 } // namespace
 
