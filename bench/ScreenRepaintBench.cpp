@@ -1,5 +1,6 @@
 // Times a full repaint of the message screen beside its floor, one blit of a ready
 // picture of the same size, and prints both and their ratio.
+#include "Median.h"
 #include "RQVScreen.h"
 #include "ScreenFont.h"
 
@@ -32,11 +33,6 @@ template <typename Work> double TimeRound(Work work, int calls) {
         work();
     const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
     return spent.count() / calls;
-}
-
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Times the start of the game, from launching the process to its first painted main
 // window, beside the same for a minimal Qt window program, and prints the ratio.
 #include "Application.h"
+#include "Median.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -54,11 +55,6 @@ double TimeStart(const QString& program, const QString& kind) {
     const double elapsed = timer.nsecsElapsed() / 1e6;
     child.waitForFinished();
     return elapsed;
-}
-
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

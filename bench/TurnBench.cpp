@@ -2,6 +2,7 @@
 // and the mission flow that follows it (entry, both scans, damage report), with the
 // animation waits left out. Prints it as a share of one 60 Hz frame.
 #include "Application.h"
+#include "Median.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -58,8 +59,7 @@ int main(int argc, char** argv) {
     std::vector<double> turns;
     for (int i = 0; i < 400; ++i)
         turns.push_back(TimeTurn(game, i % 8 + 1));
-    std::nth_element(turns.begin(), turns.begin() + turns.size() / 2, turns.end());
-    const double turn = turns[turns.size() / 2];
+    const double turn = Median(turns);
     std::printf("one turn (warp into the next quadrant): %.0f us, %.1f%% of a 60 Hz frame\n", turn,
                 100 * turn / FrameMicroseconds);
     return 0;
