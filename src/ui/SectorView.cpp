@@ -44,6 +44,14 @@ void DrawOr(QImage& target, const QImage& picture, int x, int y) {
     CombineInto(target, picture, x, y, [](QRgb under, QRgb over) { return under | over; });
 }
 
+// Scales each channel of picture by the same channel of colour: black stays black, white
+// takes the colour, and every grey between gives a proportional share of it.
+QRgb Scaled(QRgb picture, QRgb colour) {
+    const auto channel = [](int p, int c) { return p * c / 255; };
+    return qRgb(channel(qRed(picture), qRed(colour)), channel(qGreen(picture), qGreen(colour)),
+                channel(qBlue(picture), qBlue(colour)));
+}
+
 // The yellow of the ship's glow: black without shields, full at 2000 units.
 QRgb GlowColour(double shields) {
     const int v = std::clamp(static_cast<int>(shields / 2000 * 256), 0, 255);
@@ -97,7 +105,7 @@ void RSectorView::DrawSector(int code, int x, int y) {
     if (code == 1) {
         const QRgb glow = GlowColour(*Shields);
         CombineInto(Composed, SectorPictures[0], x, y,
-                    [glow](QRgb, QRgb over) { return over & glow; });
+                    [glow](QRgb, QRgb over) { return Scaled(over, glow); });
         DrawKeyed(Composed, SectorPictures[1], x, y);
     } else if (code >= 2 && code <= 4) {
         DrawKeyed(Composed, SectorPictures[code], x, y);

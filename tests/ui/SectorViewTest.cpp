@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -151,42 +152,65 @@ void SectorViewTest::emptyAndUnknownCodesStayBlack() {
 
 void SectorViewTest::shipGlowFollowsTheShields_data() {
     QTest::addColumn<double>("shields");
-    QTest::addColumn<int>("glow");
+    QTest::addColumn<int>("glow"); // the full yellow's red and green
 
     QTest::newRow("no shields: no glow") << 0.0 << 0;
+    QTest::newRow("100") << 100.0 << 12;
+    QTest::newRow("500") << 500.0 << 64;
+    QTest::newRow("1000") << 1000.0 << 128;
     QTest::newRow("1200") << 1200.0 << 153;
+    QTest::newRow("1500") << 1500.0 << 192;
     QTest::newRow("just short of full") << 1992.0 << 254;
     QTest::newRow("full at 1992.1875") << 1992.1875 << 255;
     QTest::newRow("2000") << 2000.0 << 255;
+    QTest::newRow("3000") << 3000.0 << 255;
     QTest::newRow("more stays full") << 5000.0 << 255;
 }
 
-// The glow silhouette ANDed with a yellow of the shields' brightness, the ship over it with
-// its key left out.
+// Round the ship a yellow halo: full yellow of the shields' brightness next to the hull,
+// fading out to black well inside the sector, so no square shows round the ship. Each
+// halo pixel brightens with the shields and never dims.
 void SectorViewTest::shipGlowFollowsTheShields() {
     QFETCH(double, shields);
     QFETCH(int, glow);
     ViewFixture fixture;
     fixture.Codes[2][5] = 1;
-    fixture.Shields = shields;
-    const QImage& silhouette = fixture.View.SectorPictures[0];
+    const QRect sector = fixture.Sector(2, 5);
     const QImage& ship = fixture.View.SectorPictures[1];
     const QRgb key = ship.pixel(0, ship.height() - 1);
-    const QRgb yellow = qRgb(glow, glow, 0);
+    fixture.Shields = shields - 100;
+    const QImage weaker = Painted(fixture.View);
+    fixture.Shields = shields;
+    const QImage painted = Painted(fixture.View);
 
-    int halo = 0;
-    const QString mismatch = CheckSector(fixture, 2, 5, [&](int x, int y) {
-        if (ship.pixel(x, y) != key)
-            return ship.pixel(x, y);
-        if (silhouette.pixel(x, y) == 0xFFFFFFFF) {
-            ++halo;
-            return yellow;
-        }
-        return silhouette.pixel(x, y) & yellow;
+    int brightest = 0;
+    int lit = 0;
+    int fading = 0;
+    const QString mismatch = FirstMismatch(painted, painted.rect(), [&](int x, int y) {
+        if (!sector.contains(x, y))
+            return Black;
+        const QPoint inSector(x - sector.left(), y - sector.top());
+        if (ship.pixel(inSector) != key)
+            return ship.pixel(inSector);
+        const int level = qRed(painted.pixel(x, y));
+        brightest = std::max(brightest, level);
+        lit += level > 0;
+        fading += level > 0 && level < glow;
+        if (inSector.x() == 0 || inSector.y() == 0 || inSector.x() == sector.width() - 1 ||
+            inSector.y() == sector.height() - 1)
+            return Black;
+        // Yellow, and no dimmer than with weaker shields.
+        const int atLeast = std::max(level, qRed(weaker.pixel(x, y)));
+        return qRgb(atLeast, atLeast, 0);
     });
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    // The glow shows round the ship, not only under it.
-    QVERIFY(halo > 50);
+    QCOMPARE(brightest, glow);
+    if (glow > 0) {
+        // A halo round the whole hull, most of it a fade rather than a hard band.
+        QVERIFY2(lit > 150, qPrintable(QStringLiteral("%1 pixels lit").arg(lit)));
+        QVERIFY2(fading * 2 > lit,
+                 qPrintable(QStringLiteral("%1 of %2 pixels fading").arg(fading).arg(lit)));
+    }
 }
 
 void SectorViewTest::keyedPicturesLeaveTheirKeyOut_data() {
