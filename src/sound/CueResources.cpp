@@ -1,0 +1,14 @@
+#include "CueResources.h"
+
+// The cues are a resource object inside this static library, and a program links such an
+// object only when something refers to it: this reference pulls it in and registers it.
+// (The macro declares the resource's function, so it must not sit in a namespace.)
+static void RegisterCues() {
+    Q_INIT_RESOURCE(cues);
+}
+
+QString CueResourcePath(int cue) {
+    static const bool registered = (RegisterCues(), true);
+    Q_UNUSED(registered);
+    return QStringLiteral(":/sounds/%1.wav").arg(cue);
+}

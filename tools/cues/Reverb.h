@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Sound.h"
+
+// Puts a stereo sound in a small hall: the echoes of each side differ a little, which
+// widens the space. `wet` is the level of the hall beside the dry sound.
+void AddReverb(Sound& stereo, double wet);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Sound.h"
+
+#include <string>
+
+// Writes the sound as a WAV file of unsigned 8-bit PCM samples, one channel per track.
+// Returns false if the file cannot be written.
+bool WriteWav8(const std::string& path, const Sound& sound);
