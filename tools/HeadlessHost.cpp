@@ -48,9 +48,9 @@ void RHeadlessHost::LineShownUnlogged(const QString& text) {
 }
 
 void RHeadlessHost::SaveMissionRecords() {
-    if (!Game || Game->DocumentsFolder.isEmpty())
+    if (!Game || !Career)
         return;
-    for (const QString& problem : SaveMissionFiles(*Game, QDateTime::currentDateTime())) {
+    for (const QString& problem : SaveMissionFiles(*Career, *Game, QDateTime::currentDateTime())) {
         if (OnFileProblem)
             OnFileProblem(problem);
     }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 
+class RCareerRecord;
 class RQuorvex;
 
 // Stands in for the main window when the game runs without one: the six screens as
@@ -40,8 +41,9 @@ public:
     // Every wait of an animation in order, with the count of sector-view repaints made before it.
     QList<std::pair<int, int>> Waits;
     // The game whose records the mission end saves and whose career summary it shows.
-    // Without a documents folder the game writes no files here.
-    const RQuorvex* Game = nullptr;
+    RQuorvex* Game = nullptr;
+    // The career record the mission end adds to; without it the game writes no files here.
+    RCareerRecord* Career = nullptr;
     // Every reported line as it is reported, and every line shown without being logged.
     std::function<void(const QString&)> OnLine;
     std::function<void(const QString&)> OnUnloggedLine;

@@ -44,9 +44,10 @@ RSimDriver::RSimDriver(std::unique_ptr<RRandomSource> random, const QString& doc
     if (!documentsFolder.isEmpty()) {
         Game.DocumentsFolder =
             documentsFolder.endsWith(u'/') ? documentsFolder : documentsFolder + u'/';
+        Career = std::make_unique<RCareerRecord>(Game.DocumentsFolder);
+        Host.Career = Career.get();
         // A damaged record is no reason to stop playing, as in the game.
-        if (const QString problem = LoadCareerRecord(Game, CareerRecordPath(Game.DocumentsFolder));
-            !problem.isEmpty())
+        if (const QString problem = Career->Load(Game); !problem.isEmpty())
             Complain(problem);
     }
     ShowCareerSummary(Game, Host.Message);

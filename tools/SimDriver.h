@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CareerRecord.h"
 #include "HeadlessHost.h"
 #include "RQuorvex.h"
 
@@ -24,6 +25,7 @@ private:
     std::unique_ptr<RRandomSource> Random;
     RHeadlessHost Host;
     RQuorvex Game;
+    std::unique_ptr<RCareerRecord> Career; // with a documents folder only
     bool MissionStarted = false;
 
     // Carries out one command line; false for an unknown or malformed command.

@@ -1,22 +1,45 @@
 #pragma once
 
+#include "CareerCounters.h"
+#include "GameFolder.h"
 #include "RQuorvex.h"
 
 #include <QString>
 
-// The career record "record.txt": the seven career counters, one decimal line each, in
-// the order MissionsPlayed, MissionsWon, BestRating, GoldMedals, SilverMedals,
-// BronzeMedals, RatingTotal.
+class RFolderLock;
 
-// Where the record lives in the game's documents folder (empty: the current directory).
-QString CareerRecordPath(const QString& documentsFolder);
+// The career record "record.txt" of one documents folder, shared by every copy of the
+// game the user runs. A copy adds each mission to the record as it stands on disk, under
+// the folder's lock, so that no copy undoes what another added.
+class RCareerRecord {
+public:
+    // documentsFolder ends in "/"; empty for the current folder. lockWait: how long to wait
+    // for another copy of the game to finish with the folder.
+    explicit RCareerRecord(const QString& documentsFolder,
+                           std::chrono::milliseconds lockWait = RGameFolder().LockWait);
 
-// Sets the seven counters from the record at path; a missing file leaves them all 0.
-// In a damaged record the counters before the first bad line keep their values and the
-// rest start at 0; the result then says which file and line, for the player. Lines after
-// the seventh are not read. Returns empty text when all is well.
-QString LoadCareerRecord(RQuorvex& game, const QString& path);
+    // Start-up: removes what saves cut short left behind, and sets the game's counters
+    // from the record (all 0 without one). A damaged record is kept under a new name
+    // beside it and replaced at once by the counters read before the damage, the rest 0.
+    // Returns the message for the player (which file, which line, what, and the name the
+    // damaged file was kept under), or empty text.
+    QString Load(RQuorvex& game);
 
-// Replaces the record at path with the seven counters. Returns empty text, or what went
-// wrong; the old record is then left as it was.
-QString SaveCareerRecord(const RQuorvex& game, const QString& path);
+    // Mission end: adds what this mission changed in the game's counters to the record as
+    // it stands on disk; the game's counters become the result, the career of every copy.
+    // Returns empty text, or what the player should know (what went wrong, or a damaged
+    // record as Load tells it). A mission the record did not take leaves the game's
+    // counters as they were, and the next mission end adds it too.
+    QString AddMission(RQuorvex& game);
+
+    const RGameFolder& Folder() const { return GameFolder; }
+    QString Path() const;
+
+private:
+    RGameFolder GameFolder;
+    // The counters as this copy of the game last read or wrote them.
+    RCareerCounters Known{};
+
+    struct ROnDisk;
+    ROnDisk ReadRecord(const RFolderLock& lock) const;
+};

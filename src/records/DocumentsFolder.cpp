@@ -5,9 +5,8 @@
 
 QString FindDocumentsFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty() || !QDir(documents).exists())
+    if (documents.isEmpty())
         return QString();
-    // Only the last level is ours to make; the documents folder itself belongs to the user.
-    QDir(documents).mkdir(QStringLiteral("Quorvex"));
-    return documents + QStringLiteral("/Quorvex/");
+    const QString folder = documents + QStringLiteral("/Quorvex/");
+    return QDir().mkpath(folder) ? folder : QString();
 }

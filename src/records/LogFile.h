@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameFolder.h"
 #include "RLogData.h"
 #include "RQuorvex.h"
 
@@ -15,15 +16,16 @@ struct RLogFileWrite {
     QString Problem; // empty when the file was written
 };
 
-// Writes the game's log as a new file in folder (empty: the current directory); a file
-// of the same name is replaced.
-RLogFileWrite WriteLogFile(const RQuorvex& game, const QString& folder, const QDateTime& now);
+// Writes the game's log as a new file in the folder, under the folder's lock; a file of
+// the same name is replaced.
+RLogFileWrite WriteLogFile(const RQuorvex& game, const RGameFolder& folder, const QDateTime& now);
 
 struct RLogFileRead {
     QList<RLogData> Log; // the entries read, up to a problem if there is one
     QString Problem;     // empty when the whole file was read
 };
 
-// Reads a captain's-log file back. A file that ends inside an entry keeps the lines of
-// that entry read so far.
+// Reads a captain's-log file back: exactly what WriteLogFile writes, with any line ends.
+// Only a regular file of at most 32 MiB is read. A problem names the file and what is
+// wrong with it; a file that ends inside an entry keeps the lines of that entry read so far.
 RLogFileRead ReadLogFile(const QString& path);

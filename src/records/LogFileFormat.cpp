@@ -4,9 +4,13 @@
 QByteArray LogFileBody(const QList<RLogData>& log) {
     QByteArray body;
     for (const RLogData& entry : log) {
-        body += Fmt("{%9.4f}\r\n", entry.Stardate).toUtf8();
+        body += StardateLine(entry.Stardate).toUtf8() + "\r\n";
         body += entry.Text.toUtf8();
         body += "{end}\r\n";
     }
     return body;
+}
+
+QString StardateLine(double stardate) {
+    return Fmt("{%9.4f}", stardate);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "CareerRecord.h"
 #include "RQuorvex.h"
 
 #include <QDateTime>
 #include <QStringList>
 
-// The mission end's files in the game's documents folder: the career record, then the
-// captain's log of the mission. One failure does not stop the other; the result holds
-// what went wrong, for the player.
-QStringList SaveMissionFiles(const RQuorvex& game, const QDateTime& now);
+// The mission end's files in the career record's folder: this mission added to the career
+// record, then the captain's log of the mission. One failure does not stop the other;
+// the result holds what went wrong, for the player.
+QStringList SaveMissionFiles(RCareerRecord& record, RQuorvex& game, const QDateTime& now);

@@ -1,58 +1,73 @@
 #include "TextFiles.h"
+#include "FilePrefix.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 
 const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
-QString Problem(const QString& doing, const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot %1 %2: %3").arg(doing, QDir::toNativeSeparators(path), reason);
-}
-
 } // namespace
+
+QString FileProblem(const QString& doing, const QString& path, const QString& reason) {
+    return QStringLiteral("Cannot %1 %2: %3.").arg(doing, QDir::toNativeSeparators(path), reason);
+}
 
 QString WriteTextFile(const QString& path, const QByteArray& body) {
     QSaveFile file(path);
     // Unbuffered, a short write (a full disk, a size limit) shows in what write returns;
     // the commit would rename the cut-off file over the old one regardless.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Problem(QStringLiteral("create"), path, file.errorString());
+        return FileProblem(QStringLiteral("create"), path, file.errorString());
     const QByteArray content = ByteOrderMark + body;
     if (file.write(content) != content.size()) {
         const QString reason = file.error() == QFileDevice::NoError
                                    ? QStringLiteral("the file was cut short")
                                    : file.errorString();
         file.cancelWriting();
-        return Problem(QStringLiteral("write"), path, reason);
+        return FileProblem(QStringLiteral("write"), path, reason);
     }
     if (!file.commit())
-        return Problem(QStringLiteral("write"), path, file.errorString());
+        return FileProblem(QStringLiteral("write"), path, file.errorString());
     return QString();
 }
 
-QString ReadTextFile(const QString& path, QString& text) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Problem(QStringLiteral("open"), path, file.errorString());
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Problem(QStringLiteral("read"), path, file.errorString());
-    if (content.startsWith(ByteOrderMark))
-        content.remove(0, ByteOrderMark.size());
-    text = QString::fromUtf8(content);
-    return QString();
+RTextFile ReadTextFile(const QString& path, qint64 bound) {
+    RFilePrefix prefix = ReadFilePrefix(path, bound);
+    RTextFile read;
+    read.Missing = prefix.Missing;
+    read.CutOff = prefix.CutOff;
+    read.Failure = prefix.Failure;
+    QByteArray& bytes = prefix.Bytes;
+    if (bytes.startsWith(ByteOrderMark))
+        bytes.remove(0, ByteOrderMark.size());
+    // The line the bound cut through is not there to read, nor is its last character.
+    if (read.CutOff)
+        bytes.truncate(std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1);
+    // A second mark stays in the text: it is not the file's but part of its first line.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
+                                                     QStringDecoder::Flag::Stateless);
+    read.Text = decoder.decode(bytes);
+    read.Utf8 = !decoder.hasError();
+    return read;
 }
 
 QStringList TextLines(const QString& text) {
-    QStringList lines = text.split(u'\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines.append(text.sliced(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
     }
+    if (start < text.size())
+        lines.append(text.sliced(start));
     return lines;
 }

@@ -113,15 +113,24 @@ void TForm1::FormShow() {
     ShowCareerSummary();
 }
 
-// The career so far, from the record in the game's documents folder. A damaged record
-// is reported and play goes on with what could be read.
+// The career so far, from the record in the game's documents folder (or the current
+// folder, where the mission end then writes it too). A damaged record is reported once
+// the window has painted, and play goes on with what could be read.
 void TForm1::LoadCareer() {
     Game->DocumentsFolder = FindDocumentsFolder();
-    if (Game->DocumentsFolder.isEmpty())
+    Career = std::make_unique<RCareerRecord>(Game->DocumentsFolder);
+    CareerProblem = Career->Load(*Game);
+}
+
+// Start-up runs before the first paint: a message box shown then would stand over a
+// black window. The message waits for this paint and shows once it is done.
+void TForm1::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (CareerProblem.isEmpty())
         return;
-    const QString problem = LoadCareerRecord(*Game, CareerRecordPath(Game->DocumentsFolder));
-    if (!problem.isEmpty())
+    QTimer::singleShot(0, this, [this, problem = std::exchange(CareerProblem, QString())] {
         QMessageBox::warning(this, QStringLiteral("Quorvex"), problem);
+    });
 }
 
 void TForm1::LayOutPanels() {
@@ -254,7 +263,7 @@ void TForm1::Wait(int milliseconds) {
 
 // A file that cannot be written is reported, and the mission end goes on.
 void TForm1::SaveMissionRecords() {
-    for (const QString& problem : SaveMissionFiles(*Game, QDateTime::currentDateTime()))
+    for (const QString& problem : SaveMissionFiles(*Career, *Game, QDateTime::currentDateTime()))
         QMessageBox::warning(this, QStringLiteral("Quorvex"), problem);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CareerRecord.h"
 #include "GameHost.h"
 #include "RQVScreen.h"
 #include "RQuorvex.h"
@@ -33,6 +34,7 @@ public:
     RQVScreen* MessageScreen = nullptr;
     RQVScreen* GalaxyScreen = nullptr;
     std::unique_ptr<RQuorvex> Game;
+    std::unique_ptr<RCareerRecord> Career;
     // The library computer's torpedo-data rows, one per live enemy ship.
     std::array<QLabel*, 3> TorpedoRowLabels{};
     std::array<QToolButton*, 3> TorpedoRowButtons{};
@@ -83,11 +85,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     RSeededRandom Random{RSeededRandom::ClockSeed()};
     bool StartedUp = false;
+    // What the player has yet to hear about the career record.
+    QString CareerProblem;
     QList<QPointer<TComPanelSlider>> Slides;
 
     void FormShow();

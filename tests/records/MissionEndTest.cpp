@@ -1,3 +1,4 @@
+#include "CareerRecord.h"
 #include "GameFixture.h"
 
 #include <QDir>
@@ -197,6 +198,8 @@ private slots:
         EndingMission f;
         f.Game.MessageScreen = &f.Host.Message;
         f.Game.DocumentsFolder = folder.path() + u'/';
+        RCareerRecord career(f.Game.DocumentsFolder);
+        f.Host.Career = &career;
         f.Host.SoundStates.clear();
         f.Win(15, 3000, 3012.5);
 

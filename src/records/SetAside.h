@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+struct RSetAside {
+    QString Path;    // the file's new name
+    QString Failure; // why it could not be renamed, without its name; empty when renamed
+};
+
+// Renames whatever is at path (a file, a link, a pipe...) to the first free name of
+// stem + ".txt", stem + "-2.txt", stem + "-3.txt" and on. A file already of such a name
+// is never replaced.
+RSetAside SetFileAside(const QString& path, const QString& stem);

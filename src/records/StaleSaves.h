@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Removes from the folder (empty: the current folder) what saves cut short by the end of
+// the program left behind: the temporary files "record.txt.XXXXXX" and
+// "yyyyMMdd_hhmmss_RRRR.txt.XXXXXX" of the career record and the captain's-log files.
+// Only while the folder's lock is held: then no other copy of the game is saving.
+void RemoveStaleSaves(const QString& folder);
