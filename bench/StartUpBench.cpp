@@ -32,7 +32,8 @@ int RunChild(const QString& kind, int argc, char** argv) {
     FirstPaint firstPaint;
     if (kind == QStringLiteral("game")) {
         SetUpApplication(application);
-        TForm1 form;
+        RSeededRandom random(RSeededRandom::ClockSeed());
+        TForm1 form(random);
         form.installEventFilter(&firstPaint);
         form.show();
         return application.exec();

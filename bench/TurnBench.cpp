@@ -21,6 +21,7 @@ constexpr double FrameMicroseconds = 1e6 / 60;
 // The main window, but without the waits and answering No to any repair offer.
 class TTimedWindow : public TForm1 {
 public:
+    explicit TTimedWindow(RRandomSource& random) : TForm1(random) {}
     void Wait(int) override {}
     bool AskYesNo(const QString&) override { return false; }
 };
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     SetUpApplication(application);
-    TTimedWindow window;
+    RSeededRandom random(1);
+    TTimedWindow window(random);
     window.show();
     // Screens repaint only once the window is on the screen.
     while (!window.windowHandle()->isExposed())

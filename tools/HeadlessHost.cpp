@@ -12,6 +12,14 @@ RCellGrid* RHeadlessHost::ScreenNamed(const QString& name) {
     return found == screens.end() ? nullptr : found->second;
 }
 
+void RHeadlessHost::ClearRecords() {
+    ClosedPanels.clear();
+    SoundStates.clear();
+    Cues.clear();
+    Questions.clear();
+    Waits.clear();
+}
+
 RTextScreen& RHeadlessHost::Screen(RScreen which) {
     switch (which) {
     case RScreen::Alert:

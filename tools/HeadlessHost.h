@@ -27,6 +27,8 @@ public:
     bool SectorViewShown = false;
     bool SectorViewWorking = true;
     std::map<RCommandButton, bool> ButtonEnabled;
+    // The command panels closed by an "Enter", in order.
+    QList<RCommandButton> ClosedPanels;
     bool NavGlyphDamaged = false;
     bool BetweenMissionButtonsShown = true;
     QString MapLabel;
@@ -50,6 +52,10 @@ public:
     // What went wrong with the mission end's files.
     std::function<void(const QString&)> OnFileProblem;
 
+    // Forgets what was asked so far (panels, sounds, questions, waits), so that a long
+    // run keeps no more than the screens.
+    void ClearRecords();
+
     // The screen of a name: alert, longrange, damage, status, message or galaxy.
     RCellGrid* ScreenNamed(const QString& name);
 
@@ -60,6 +66,7 @@ public:
     void SetCommandButtonEnabled(RCommandButton button, bool enabled) override {
         ButtonEnabled[button] = enabled;
     }
+    void ClosePanel(RCommandButton panel) override { ClosedPanels.append(panel); }
     void SetNavGlyphDamaged(bool damaged) override { NavGlyphDamaged = damaged; }
     void ShowBetweenMissionButtons(bool shown) override { BetweenMissionButtonsShown = shown; }
     void SetMapLabel(const QString& caption) override { MapLabel = caption; }

@@ -69,6 +69,7 @@ int RSimDriver::Run(std::FILE* input) {
                 Complain(QStringLiteral("bad command: ") + command);
                 return 2;
             }
+            Host.ClearRecords();
         }
     } catch (const ROutOfDraws& outOfDraws) {
         Complain(QString::fromUtf8(outOfDraws.what()));
@@ -140,13 +141,22 @@ void RSimDriver::Debug() {
         Game.Debug();
 }
 
-void RSimDriver::Shields(const QString& typed) {
+// A command whose button the window has disabled is refused, as the window refuses the
+// click, and changes nothing.
+bool RSimDriver::ButtonEnabled(RCommandButton button) {
     if (!MissionInProgress())
-        return;
-    if (const std::optional<double> units = Game.ShieldCommandInput(typed)) {
-        Game.SetShields(*units);
-        Game.RunMissionFlow();
-    }
+        return false;
+    if (Game.CommandEnabled(button))
+        return true;
+    static const char* const names[] = {"NAV", "SHE", "PHA", "TOR", "COM"};
+    Complain(QStringLiteral("refused: the %1 button is disabled")
+                 .arg(QString::fromLatin1(names[static_cast<int>(button)])));
+    return false;
+}
+
+void RSimDriver::Shields(const QString& typed) {
+    if (ButtonEnabled(RCommandButton::She))
+        Game.ShieldEnter(typed);
 }
 
 // The navigation panel's "Enter" with the course and the warp factor typed as two words.
@@ -154,37 +164,24 @@ bool RSimDriver::Navigation(const QString& typed) {
     const QStringList words = typed.split(u' ', Qt::SkipEmptyParts);
     if (words.size() != 2)
         return false;
-    if (!MissionInProgress())
-        return true;
-    if (const std::optional<RNavigationOrder> order =
-            Game.NavigationCommandInput(words[0], words[1])) {
-        Game.Navigate(order->Course, order->Warp);
-        Game.FinishCommand();
-    }
+    if (ButtonEnabled(RCommandButton::Nav))
+        Game.NavigationEnter(words[0], words[1]);
     return true;
 }
 
 // The PHA button, then the phaser panel's "Enter" with the text as typed.
 void RSimDriver::Phasers(const QString& typed) {
-    if (!MissionInProgress() || !Game.PhaserPanelOpens())
-        return;
-    if (const std::optional<double> units = Game.PhaserCommandInput(typed)) {
-        Game.FirePhasers(*units);
-        Game.FinishCommand();
-    }
+    if (ButtonEnabled(RCommandButton::Pha) && Game.PhaserPanelOpens())
+        Game.PhaserEnter(typed);
 }
 
 void RSimDriver::Torpedo(const QString& typed) {
-    if (!MissionInProgress())
-        return;
-    if (const std::optional<double> course = Game.TorpedoCommandInput(typed)) {
-        Game.FireTorpedo(*course);
-        Game.FinishCommand();
-    }
+    if (ButtonEnabled(RCommandButton::Tor))
+        Game.TorpedoEnter(typed);
 }
 
 void RSimDriver::LibraryComputer() {
-    if (!MissionInProgress())
+    if (!ButtonEnabled(RCommandButton::Com))
         return;
     Game.ShowGalacticRecord();
     const RLibraryComputerPages pages = Game.LibraryComputerPages();
@@ -201,7 +198,7 @@ bool RSimDriver::GalacticCourse(const QString& typed) {
     const QStringList words = typed.split(u' ', Qt::SkipEmptyParts);
     if (words.size() != 2)
         return false;
-    if (MissionInProgress())
+    if (ButtonEnabled(RCommandButton::Com))
         PrintCaption(Game.AcceptGalacticCourse(words[0], words[1]));
     return true;
 }

@@ -21,6 +21,9 @@ public:
     // 2 a bad command, 3 the list of random draws ran out.
     int Run(std::FILE* input);
 
+    // The stand-in window, for a look at what it keeps.
+    const RHeadlessHost& Window() const { return Host; }
+
 private:
     std::unique_ptr<RRandomSource> Random;
     RHeadlessHost Host;
@@ -31,6 +34,7 @@ private:
     // Carries out one command line; false for an unknown or malformed command.
     bool Execute(const QString& line);
     bool MissionInProgress() const;
+    bool ButtonEnabled(RCommandButton button);
 
     void New();
     void Debug();

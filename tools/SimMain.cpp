@@ -25,7 +25,7 @@ bool ReadDraws(const char* path, std::vector<double>& draws) {
             continue;
         bool ok = false;
         const double draw = word.toDouble(&ok);
-        if (!ok || draw < 0 || draw >= 1)
+        if (!ok || !(draw >= 0 && draw < 1))
             return false;
         draws.push_back(draw);
     }

@@ -22,6 +22,8 @@ public:
     virtual void DeactivateSectorView() = 0;
 
     virtual void SetCommandButtonEnabled(RCommandButton button, bool enabled) = 0;
+    // An "Enter" that passed its checks closes its command panel before the command runs.
+    virtual void ClosePanel(RCommandButton panel) = 0;
     virtual void SetNavGlyphDamaged(bool damaged) = 0;
     // "New Mission" and "Explain Instructions" show only between missions.
     virtual void ShowBetweenMissionButtons(bool shown) = 0;

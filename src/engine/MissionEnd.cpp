@@ -31,13 +31,14 @@ void AddTo(int& counter, int amount) {
                                           static_cast<long long>(INT_MAX)));
 }
 
+// The smallest step the game's clock takes: a move at warp 0.1.
+constexpr double ShortestTimeStep = 0.1;
+
+// A win before the clock has moved counts as taking the clock's smallest step, so even
+// the fastest win gets a rating that means something beside the others of a career.
 int EfficiencyRating(int gressiksAtStart, double stardate, double startStardate) {
-    const double elapsed = stardate - startStardate;
-    // A win before any time has passed is as efficient as a rating can say.
-    if (!(elapsed > 0))
-        return INT_MAX;
-    const double rating = std::trunc(gressiksAtStart / elapsed * 1000);
-    return rating >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(rating);
+    const double elapsed = std::max(stardate - startStardate, ShortestTimeStep);
+    return static_cast<int>(std::trunc(gressiksAtStart / elapsed * 1000));
 }
 
 } // namespace
@@ -86,7 +87,7 @@ void RQuorvex::EndMission() {
     // Back to the between-missions state: no commands, empty side screens, an empty sector view.
     for (RCommandButton button : {RCommandButton::Nav, RCommandButton::She, RCommandButton::Pha,
                                   RCommandButton::Tor, RCommandButton::Com})
-        Host.SetCommandButtonEnabled(button, false);
+        EnableCommand(button, false);
     Host.Screen(RScreen::Alert).ClearScreen();
     Host.Screen(RScreen::LongRange).ClearScreen();
     Host.Screen(RScreen::Damage).ClearScreen();

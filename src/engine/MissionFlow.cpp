@@ -2,7 +2,7 @@
 
 void RQuorvex::NewMission() {
     Host.ShowBetweenMissionButtons(false);
-    Host.SetCommandButtonEnabled(RCommandButton::Nav, true);
+    EnableCommand(RCommandButton::Nav, true);
     MessageScreen->ClearScreen();
     Rating = 0;
     Log.clear();
@@ -46,10 +46,10 @@ void RQuorvex::LongRangeScanAndRecord() {
 
 void RQuorvex::UpdateButtonsAndTestStranded() {
     Host.SetNavGlyphDamaged(DeviceDamage[0] < 0);
-    Host.SetCommandButtonEnabled(RCommandButton::She, DeviceDamage[6] >= 0);
-    Host.SetCommandButtonEnabled(RCommandButton::Pha, DeviceDamage[3] >= 0);
-    Host.SetCommandButtonEnabled(RCommandButton::Tor, DeviceDamage[4] >= 0 && Torpedoes > 0);
-    Host.SetCommandButtonEnabled(RCommandButton::Com, DeviceDamage[7] >= 0);
+    EnableCommand(RCommandButton::She, DeviceDamage[6] >= 0);
+    EnableCommand(RCommandButton::Pha, DeviceDamage[3] >= 0);
+    EnableCommand(RCommandButton::Tor, DeviceDamage[4] >= 0 && Torpedoes > 0);
+    EnableCommand(RCommandButton::Com, DeviceDamage[7] >= 0);
 
     const bool stranded = Shields + Energy <= 10 || (Energy <= 10 && DeviceDamage[6] < 0);
     if (stranded) {

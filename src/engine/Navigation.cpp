@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -109,12 +110,12 @@ void RQuorvex::Navigate(double course, double warp) {
         SectorCol = Nearest(x);
         if (!InQuadrant(SectorRow, SectorCol)) {
             Step = LeaveQuadrant(startRow, startCol, distance, rowStep, colStep, QuadrantRow,
-                                 QuadrantCol);
+                                 QuadrantCol, {freeRow, freeCol});
             if (Step != 0)
                 return;
-            // Held at the perimeter in the starting quadrant, on a sector the steps may not
-            // have reached: if something is there, the ship stays on the last free sector it
-            // passed, so no object of the map is overwritten.
+            // Back in the starting quadrant on a sector the steps may not have reached: if
+            // something is there, the ship stays on the last free sector it passed, so no
+            // object of the map is overwritten.
             if (!SectorHolds(SectorRow, SectorCol, EmptySector)) {
                 SectorRow = freeRow;
                 SectorCol = freeCol;
@@ -143,7 +144,8 @@ void RQuorvex::Navigate(double course, double warp) {
 }
 
 int RQuorvex::LeaveQuadrant(int startRow, int startCol, int distance, double rowStep,
-                            double colStep, int startQuadrantRow, int startQuadrantCol) {
+                            double colStep, int startQuadrantRow, int startQuadrantCol,
+                            std::pair<int, int> lastFreeSector) {
     // The end point in sectors of the whole galaxy.
     const double y = 8 * QuadrantRow + startRow + distance * rowStep;
     const double x = 8 * QuadrantCol + startCol + distance * colStep;
@@ -170,7 +172,13 @@ int RQuorvex::LeaveQuadrant(int startRow, int startCol, int distance, double row
     };
     holdAtPerimeter(QuadrantRow, SectorRow);
     holdAtPerimeter(QuadrantCol, SectorCol);
+    const bool inStartQuadrant = QuadrantRow == startQuadrantRow && QuadrantCol == startQuadrantCol;
     if (atPerimeter) {
+        // Held in the starting quadrant on a sector the steps never reached, where something
+        // stands: the ship stays on the last free sector it passed, and the engineer's report
+        // names that one.
+        if (inStartQuadrant && !SectorHolds(SectorRow, SectorCol, EmptySector))
+            std::tie(SectorRow, SectorCol) = lastFreeSector;
         CrewReport(4, QStringLiteral("LT. NAVESH REPORTS MESSAGE FROM HALCYRON COMMAND:"),
                    QStringLiteral("  'PERMISSION TO ATTEMPT CROSSING OF GALACTIC PERIMETER"),
                    QStringLiteral("   IS HEREBY *DENIED*.  SHUT DOWN YOUR ENGINES.'"), true);
@@ -183,7 +191,7 @@ int RQuorvex::LeaveQuadrant(int startRow, int startCol, int distance, double row
         if (PastDeadline())
             return -3;
     }
-    if (QuadrantRow == startQuadrantRow && QuadrantCol == startQuadrantCol)
+    if (inStartQuadrant)
         return 0;
 
     // Crossing into another quadrant takes one stardate, whatever the warp factor.

@@ -27,6 +27,18 @@ struct RNavigationOrder {
     double Warp = 0;
 };
 
+// The navigation panel's boxes when it opens: the course and warp factor last accepted.
+struct RNavigationPanel {
+    QString Course;
+    QString Warp;
+};
+
+// What the shield control panel shows when it opens.
+struct RShieldPanel {
+    QString EnergyAvailable; // the panel's label
+    QString Units;           // the box: the shield energy now, in whole units
+};
+
 // What the library computer's pages show when its panel opens.
 struct RLibraryComputerPages {
     QString StatusReport;           // the STA page
@@ -133,12 +145,30 @@ public:
     // else the rest of the turn.
     void FinishCommand();
 
+    // The command panels. Opening one fills it from the game; its "Enter" checks the typed
+    // text, closes the panel, runs the command and finishes the turn. An "Enter" does
+    // nothing unless the game waits for a command and the panel's button is enabled; each
+    // returns whether its command ran.
+    bool CommandEnabled(RCommandButton button) const;
+    RNavigationPanel OpenNavigationPanel();
+    RShieldPanel ShieldPanel() const;
+    QString PhaserPanel() const;
+    QString OpenTorpedoPanel();
+    bool NavigationEnter(const QString& courseText, const QString& warpText);
+    bool ShieldEnter(const QString& typed);
+    bool PhaserEnter(const QString& typed);
+    bool TorpedoEnter(const QString& typed);
+
     // Warp navigation. The input check refuses with a crew report and changes nothing else.
     std::optional<RNavigationOrder> NavigationCommandInput(const QString& courseText,
                                                            const QString& warpText);
     void Navigate(double course, double warp);
+    // Finishes a move that stepped out of the quadrant; lastFreeSector is the last free
+    // sector the steps passed, where the ship stays if the perimeter holds it in its own
+    // quadrant on an occupied sector.
     int LeaveQuadrant(int startRow, int startCol, int distance, double rowStep, double colStep,
-                      int startQuadrantRow, int startQuadrantCol);
+                      int startQuadrantRow, int startQuadrantCol,
+                      std::pair<int, int> lastFreeSector);
     void ManeuverEnergy(int distance);
 
     // The enemy ships of the quadrant fire at the ship.
@@ -185,6 +215,13 @@ public:
 
 private:
     RRandomSource& Randomness;
+    // The command buttons as the game last set them, in the order NAV, SHE, PHA, TOR, COM.
+    std::array<bool, 5> CommandButtonsEnabled{};
+
+    void EnableCommand(RCommandButton button, bool enabled);
+    bool AcceptsCommand(RCommandButton button) const;
+    template <typename Check, typename Command>
+    bool Enter(RCommandButton button, Check check, Command command);
 
     double Random() { return Randomness.Next(); }
     int RandomSector() { return static_cast<int>(Random() * 8) + 1; }

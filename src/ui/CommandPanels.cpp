@@ -1,10 +1,7 @@
 #include "TComPanelSlider.h"
 #include "TForm1.h"
-#include "TextFormat.h"
 
 #include <QCoreApplication>
-
-#include <cmath>
 
 void TForm1::BitBtn1Click() {
     TogglePanel(Panel1, &TForm1::FillNavigationPanel);
@@ -27,7 +24,11 @@ void TForm1::BitBtn5Click() {
     TogglePanel(Panel7, &TForm1::FillLibraryComputer);
 }
 
+// A panel that is still sliding takes no new slide: two slides of one panel would fight
+// over it for ever.
 void TForm1::TogglePanel(QWidget* panel, void (TForm1::*fill)()) {
+    if (PanelSliding(panel))
+        return;
     const std::pair<QWidget*, QToolButton*> panels[] = {{Panel1, BitBtn1},
                                                         {Panel4, BitBtn2},
                                                         {Panel5, BitBtn3},
@@ -42,74 +43,86 @@ void TForm1::TogglePanel(QWidget* panel, void (TForm1::*fill)()) {
 }
 
 void TForm1::FillNavigationPanel() {
-    LabeledEdit1->setText(Game->AcceptedCourse);
-    LabeledEdit2->setText(Game->AcceptedWarp);
-    Game->AcceptedCourse.clear();
-    Game->AcceptedWarp.clear();
+    const RNavigationPanel fill = Game->OpenNavigationPanel();
+    LabeledEdit1->setText(fill.Course);
+    LabeledEdit2->setText(fill.Warp);
 }
 
 void TForm1::FillShieldPanel() {
-    Label3->setText(Fmt("ENERGY AVAILABLE = %6.1f", Game->Energy + Game->Shields));
-    LabeledEdit3->setText(QString::number(static_cast<int>(std::trunc(Game->Shields))));
+    const RShieldPanel fill = Game->ShieldPanel();
+    Label3->setText(fill.EnergyAvailable);
+    LabeledEdit3->setText(fill.Units);
 }
 
 void TForm1::FillPhaserPanel() {
-    QString text;
-    if (Game->DeviceDamage[7] < 0)
-        text = QStringLiteral("COMPUTER FAILURE HAMPERS ACCURACY\n");
-    Label5->setText(text + QStringLiteral("PHASES LOCKED ON TARGET;\n") +
-                    Fmt("ENERGY AVAILABLE = %6.1f", Game->Energy));
+    Label5->setText(Game->PhaserPanel());
 }
 
 void TForm1::FillTorpedoPanel() {
-    LabeledEdit5->setText(Game->AcceptedCourse);
-    Game->AcceptedCourse.clear();
-    Game->AcceptedWarp.clear();
+    LabeledEdit5->setText(Game->OpenTorpedoPanel());
 }
 
+// As the design has it, an "Enter" closes its panel through the panel's command button.
+void TForm1::ClosePanel(RCommandButton panel) {
+    switch (panel) {
+    case RCommandButton::Nav:
+        BitBtn1Click();
+        break;
+    case RCommandButton::She:
+        BitBtn2Click();
+        break;
+    case RCommandButton::Pha:
+        BitBtn3Click();
+        break;
+    case RCommandButton::Tor:
+        BitBtn4Click();
+        break;
+    case RCommandButton::Com:
+        BitBtn5Click();
+        break;
+    }
+}
+
+// An "Enter" counts only on a panel that has finished opening; once it has run its
+// command the panel slides away, and a second press on the way finds it sliding.
 void TForm1::Button1Click() {
-    const std::optional<RNavigationOrder> order =
-        Game->NavigationCommandInput(LabeledEdit1->text(), LabeledEdit2->text());
-    if (!order)
-        return;
-    BitBtn1Click();
-    Game->Navigate(order->Course, order->Warp);
-    Game->FinishCommand();
-}
-
-void TForm1::Button3Click() {
-    const std::optional<double> units = Game->PhaserCommandInput(LabeledEdit4->text());
-    if (!units)
-        return;
-    BitBtn3Click();
-    Game->FirePhasers(*units);
-    Game->FinishCommand();
-}
-
-void TForm1::Button4Click() {
-    const std::optional<double> course = Game->TorpedoCommandInput(LabeledEdit5->text());
-    if (!course)
-        return;
-    BitBtn4Click();
-    Game->FireTorpedo(*course);
-    Game->FinishCommand();
+    if (PanelOpen(Panel1))
+        Game->NavigationEnter(LabeledEdit1->text(), LabeledEdit2->text());
 }
 
 void TForm1::Button2Click() {
-    const std::optional<double> units = Game->ShieldCommandInput(LabeledEdit3->text());
-    if (!units)
-        return;
-    BitBtn2Click();
-    Game->SetShields(*units);
-    Game->RunMissionFlow();
+    if (PanelOpen(Panel4))
+        Game->ShieldEnter(LabeledEdit3->text());
+}
+
+void TForm1::Button3Click() {
+    if (PanelOpen(Panel5))
+        Game->PhaserEnter(LabeledEdit4->text());
+}
+
+void TForm1::Button4Click() {
+    if (PanelOpen(Panel6))
+        Game->TorpedoEnter(LabeledEdit5->text());
+}
+
+bool TForm1::PanelOpen(const QWidget* panel) const {
+    return panel->isVisible() && !PanelSliding(panel);
 }
 
 void TForm1::Slide(QWidget* panel) {
-    auto* slider = new TComPanelSlider(Panel2, PaintBox2);
+    Slides.removeIf([](const QPointer<TComPanelSlider>& ended) { return ended.isNull(); });
+    auto* slider = new TComPanelSlider(Panel2, PaintBox2, SlideStepMilliseconds);
     slider->TargetPanel = panel;
     connect(slider, &QThread::finished, slider, &QObject::deleteLater);
     Slides.append(slider);
     slider->start();
+}
+
+bool TForm1::PanelSliding(const QWidget* panel) const {
+    for (const QPointer<TComPanelSlider>& slider : Slides)
+        if (slider && slider->isRunning() && slider->TargetPanel == panel)
+            return true;
+    return false;
 }
 
 bool TForm1::Sliding() const {

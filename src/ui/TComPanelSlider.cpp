@@ -6,11 +6,11 @@
 
 namespace {
 constexpr int StepPixels = 5;
-constexpr int StepMilliseconds = 10;
 } // namespace
 
-TComPanelSlider::TComPanelSlider(QWidget* bottomPanel, RCrewPictureBox* crewBox)
-    : BottomPanel(bottomPanel), CrewBox(crewBox) {}
+TComPanelSlider::TComPanelSlider(QWidget* bottomPanel, RCrewPictureBox* crewBox,
+                                 int stepMilliseconds)
+    : BottomPanel(bottomPanel), CrewBox(crewBox), StepMilliseconds(stepMilliseconds) {}
 
 template <typename Change> bool TComPanelSlider::OnWindowThread(Change change) {
     if (isInterruptionRequested())

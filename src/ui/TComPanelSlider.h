@@ -5,13 +5,14 @@
 class QWidget;
 
 // Slides one command panel out from behind the bottom panel, or back behind it, in
-// 5-pixel steps 10 ms apart. The waiting happens on this thread; every change to a
+// 5-pixel steps (10 ms apart in the game). The waiting happens on this thread; every change to a
 // control is carried out on the window's thread, and shown before the next wait.
 class TComPanelSlider : public QThread {
 public:
     // bottomPanel is Panel2, along whose right edge the panels slide; crewBox is the crew
-    // picture, which a panel that opens takes away.
-    TComPanelSlider(QWidget* bottomPanel, class RCrewPictureBox* crewBox);
+    // picture, which a panel that opens takes away; stepMilliseconds is the wait between
+    // two steps.
+    TComPanelSlider(QWidget* bottomPanel, class RCrewPictureBox* crewBox, int stepMilliseconds);
 
     QWidget* TargetPanel = nullptr;
 
@@ -21,6 +22,7 @@ protected:
 private:
     QWidget* const BottomPanel;
     RCrewPictureBox* const CrewBox;
+    const int StepMilliseconds;
 
     // Runs change on the window's thread and waits until it is done; false once the
     // window has asked the slide to stop.

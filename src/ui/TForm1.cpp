@@ -28,7 +28,7 @@ int Bottom(const QWidget* widget) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(RRandomSource& random, QWidget* parent) : QWidget(parent), Random(random) {
     setupUi(this);
     setFixedSize(size());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -24,7 +24,8 @@ class TForm1 : public QWidget, public RGameHost, public Ui::TForm1 {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The game draws its random numbers from random, which must outlive the window.
+    explicit TForm1(RRandomSource& random, QWidget* parent = nullptr);
     ~TForm1() override;
 
     RQVScreen* AlertScreen = nullptr;
@@ -38,6 +39,8 @@ public:
     // The library computer's torpedo-data rows, one per live enemy ship.
     std::array<QLabel*, 3> TorpedoRowLabels{};
     std::array<QToolButton*, 3> TorpedoRowButtons{};
+    // The wait between two 5-pixel steps of a sliding panel.
+    int SlideStepMilliseconds = 10;
 
     // What the game asks of the window.
     RTextScreen& Screen(RScreen which) override;
@@ -45,6 +48,7 @@ public:
     void ActivateSectorView() override;
     void DeactivateSectorView() override;
     void SetCommandButtonEnabled(RCommandButton button, bool enabled) override;
+    void ClosePanel(RCommandButton panel) override;
     void SetNavGlyphDamaged(bool damaged) override;
     void ShowBetweenMissionButtons(bool shown) override;
     void SetMapLabel(const QString& caption) override;
@@ -89,7 +93,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    RSeededRandom Random{RSeededRandom::ClockSeed()};
+    RRandomSource& Random;
     bool StartedUp = false;
     // What the player has yet to hear about the career record.
     QString CareerProblem;
@@ -112,5 +116,8 @@ private:
     void FillLibraryComputer();
     void ReplaceTorpedoRows(const QStringList& rows);
     void Slide(QWidget* panel);
+    bool PanelSliding(const QWidget* panel) const;
+    // Shown, and not sliding: the panel's "Enter" may run its command.
+    bool PanelOpen(const QWidget* panel) const;
     void StopSlides();
 };

@@ -47,6 +47,7 @@ private slots:
         QTest::addColumn<double>("cost");
         QTest::newRow("three devices") << 3 << 0.2 << "0.5" << 0.6;
         QTest::newRow("eight devices, capped") << 8 << 0.3 << "0.9" << 1.0;
+        QTest::newRow("exactly 1, capped") << 5 << 0.5 << "0.9" << 1.0;
         QTest::newRow("one device") << 1 << 0.0 << "0.1" << 0.2;
     }
     void RepairEstimates() {

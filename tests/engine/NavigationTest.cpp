@@ -171,7 +171,7 @@ private slots:
         game.QuadrantCol = quadrantCol;
         const qsizetype first = f.Lines.size();
         QCOMPARE(game.LeaveQuadrant(startRow, startCol, distance, rowStep, colStep, quadrantRow,
-                                    quadrantCol),
+                                    quadrantCol, {startRow, startCol}),
                  result);
         QCOMPARE((QList<int>{game.QuadrantRow, game.QuadrantCol, game.SectorRow, game.SectorCol}),
                  arrival);
@@ -240,7 +240,8 @@ private slots:
     }
 
     // Held at the perimeter on a sector the steps never reached, and a star is there: the
-    // ship stays on the last free sector it passed, and the star stays where it is.
+    // ship stays on the last free sector it passed, the star stays where it is, and the
+    // log names one sector where the ship stopped.
     void PerimeterSectorOccupied() {
         NavigationMission f;
         RQuorvex& game = f.Game;
@@ -252,8 +253,8 @@ private slots:
         game.Navigate(3.25, 1);
         const QStringList lines = f.LinesFrom(first);
         QCOMPARE(lines.mid(lines.size() - 2),
-                 (QStringList{"       AT SECTOR 1,2 OF QUADRANT 1,4.'",
-                              "WARP ENGINES SHUT DOWN AT SECTOR 1,3 DUE TO BAD NAVIGATION"}));
+                 (QStringList{"CHIEF ENGINEER BRODDEN REPORTS 'WARP ENGINES SHUT DOWN",
+                              "       AT SECTOR 1,3 OF QUADRANT 1,4.'"}));
         QCOMPARE(game.SectorRow, 1);
         QCOMPARE(game.SectorCol, 3);
         QVERIFY(game.SectorHolds(1, 2, " * "));

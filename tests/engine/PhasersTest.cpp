@@ -76,6 +76,9 @@ private slots:
         QTest::newRow("10 units, best draw: no damage")
             << 10.0 << false << std::vector<double>{0.999}
             << QStringList{"SENSORS SHOW NO DAMAGE TO ENEMY AT 4,5"} << 200.0;
+        QTest::newRow("a hit of exactly 15%: no damage")
+            << 12.0 << false << std::vector<double>{0.5}
+            << QStringList{"SENSORS SHOW NO DAMAGE TO ENEMY AT 4,5"} << 200.0;
         QTest::newRow("20 units hurt it") << 20.0 << false << std::vector<double>{0.5}
                                           << QStringList{" 50.0 UNIT HIT ON GRESSIK AT SECTOR 4,5",
                                                          "   (SENSORS SHOW 150.0 UNITS REMAINING)"}

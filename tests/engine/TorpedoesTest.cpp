@@ -106,12 +106,26 @@ private slots:
         QCOMPARE(game.Galaxy[3][3], 1);
     }
 
-    void FractionalCourseTrack() {
-        TorpedoMission f(4, 4);
+    // Free tracks run to the edge of the quadrant, every edge sector included.
+    void TracksToTheEdge_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<double>("course");
+        QTest::addColumn<QStringList>("track");
+        QTest::newRow("fractional course")
+            << 4 << 4 << 1.5 << QStringList{"     4,5", "     3,6", "     3,7", "     2,8"};
+        QTest::newRow("down to the bottom row")
+            << 6 << 3 << 7.0 << QStringList{"     7,3", "     8,3"};
+    }
+    void TracksToTheEdge() {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(double, course);
+        QFETCH(QStringList, track);
+        TorpedoMission f(row, col);
         const qsizetype first = f.Lines.size();
-        f.Game.FireTorpedo(1.5);
-        QCOMPARE(f.LoggedOnly(first),
-                 (QStringList{"TORPEDO TRACK:", "     4,5", "     3,6", "     3,7", "     2,8"}));
+        f.Game.FireTorpedo(course);
+        QCOMPARE(f.LoggedOnly(first), QStringList{"TORPEDO TRACK:"} + track);
         QCOMPARE(f.LinesFrom(first).last(), QStringLiteral("TORPEDO MISSED"));
     }
 

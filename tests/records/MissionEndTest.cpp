@@ -95,9 +95,12 @@ private slots:
             << 4 << 3005.005 << 799 << QString() << 0u << Career{1, 1, 799, 0, 0, 0, 799};
         QTest::newRow("above 9999") << 15 << 3001.0 << 15000 << "GOLD MEDAL OF HONOR." << 65535u
                                     << Career{1, 1, 15000, 1, 0, 0, 15000};
-        // No time has passed: the highest rating there is, and nothing overflows.
-        QTest::newRow("no stardate passed") << 15 << 3000.0 << INT_MAX << "GOLD MEDAL OF HONOR."
-                                            << 65535u << Career{1, 1, INT_MAX, 1, 0, 0, INT_MAX};
+        // No time has passed: rated as if the clock's smallest step, a tenth, had passed.
+        QTest::newRow("no stardate passed") << 15 << 3000.0 << 150000 << "GOLD MEDAL OF HONOR."
+                                            << 65535u << Career{1, 1, 150000, 1, 0, 0, 150000};
+        QTest::newRow("less than the smallest step") << 1 << 3000.05 << 10000
+                                                     << "GOLD MEDAL OF HONOR." << 65535u
+                                                     << Career{1, 1, 10000, 1, 0, 0, 10000};
     }
     void RatingAndMedal() {
         QFETCH(int, gressiks);
@@ -138,7 +141,7 @@ private slots:
         QTest::newRow("every counter at the top")
             << Career{INT_MAX, INT_MAX, INT_MAX, INT_MAX, 0, 0, INT_MAX} << 15 << 3000.0
             << Career{INT_MAX, INT_MAX, INT_MAX, INT_MAX, 0, 0, INT_MAX};
-        QTest::newRow("a second rating off the scale")
+        QTest::newRow("an old best at the top stays")
             << Career{1, 1, INT_MAX, 1, 0, 0, INT_MAX} << 15 << 3000.0
             << Career{2, 2, INT_MAX, 2, 0, 0, INT_MAX};
     }

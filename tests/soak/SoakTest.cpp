@@ -61,7 +61,8 @@ int Count(const RQuorvex& game, const QString& symbol) {
 class SoakTest : public QObject {
     Q_OBJECT
 
-    // Carries out one random command as the window's panels would.
+    // Presses one random panel's "Enter" with a random text, whether or not its button is
+    // enabled: the game itself refuses what the window would not let through.
     void PlayOneCommand(GameFixture& f, Player& player, int commandNumber) {
         RQuorvex& game = f.Game;
         f.Host.Answers = {player.Pick(2) == 0};
@@ -70,42 +71,22 @@ class SoakTest : public QObject {
         if (commandNumber % 5 == 4) {
             const QString warp =
                 game.DeviceDamage[0] < 0 ? QStringLiteral("0.2") : QStringLiteral("1");
-            if (const auto order =
-                    game.NavigationCommandInput(QString::number(1 + player.Pick(8)), warp)) {
-                game.Navigate(order->Course, order->Warp);
-                game.FinishCommand();
-            }
+            game.NavigationEnter(QString::number(1 + player.Pick(8)), warp);
             return;
         }
         switch (player.Pick(6)) {
         case 0:
-            if (const auto order =
-                    game.NavigationCommandInput(player.Typed(0, 10), player.Typed(0, 9))) {
-                game.Navigate(order->Course, order->Warp);
-                game.FinishCommand();
-            }
+            game.NavigationEnter(player.Typed(0, 10), player.Typed(0, 9));
             break;
         case 1:
             if (game.PhaserPanelOpens())
-                if (const auto units = game.PhaserCommandInput(player.Typed(0, game.Energy + 1))) {
-                    game.FirePhasers(*units);
-                    game.FinishCommand();
-                }
+                game.PhaserEnter(player.Typed(0, game.Energy + 1));
             break;
         case 2:
-            if (game.DeviceDamage[4] >= 0 && game.Torpedoes > 0)
-                if (const auto course = game.TorpedoCommandInput(player.Typed(0, 10))) {
-                    game.FireTorpedo(*course);
-                    game.FinishCommand();
-                }
+            game.TorpedoEnter(player.Typed(0, 10));
             break;
         case 3:
-            if (game.DeviceDamage[6] >= 0)
-                if (const auto units =
-                        game.ShieldCommandInput(player.Typed(0, game.Energy + game.Shields + 1))) {
-                    game.SetShields(*units);
-                    game.RunMissionFlow();
-                }
+            game.ShieldEnter(player.Typed(0, game.Energy + game.Shields + 1));
             break;
         case 4:
             game.LibraryComputerPages();
@@ -163,6 +144,7 @@ private slots:
                 const double stardate = game.Stardate;
                 PlayOneCommand(f, player, commands);
                 QVERIFY(game.Stardate >= stardate);
+                QVERIFY(game.Torpedoes >= 0);
                 if (game.Step != -2)
                     QVERIFY2(game.Shields >= 0, qPrintable(QString::number(game.Shields)));
                 if (game.Step >= 0)

@@ -1,21 +1,14 @@
 #include "GameFixture.h"
 
-namespace {
+double RGrowingDraws::Next() {
+    if (Position == Draws.size())
+        throw ROutOfDraws(Position);
+    return Draws[Position++];
+}
 
-// A list of draws that can grow while the game runs.
-class RGrowingDraws final : public RRandomSource {
-public:
-    explicit RGrowingDraws(std::vector<double> draws) : Draws(std::move(draws)) {}
-    double Next() override {
-        if (Position == Draws.size())
-            throw ROutOfDraws(Position);
-        return Draws[Position++];
-    }
-    std::vector<double> Draws;
-    std::size_t Position = 0;
-};
-
-} // namespace
+void RGrowingDraws::Add(const std::vector<double>& draws) {
+    Draws.insert(Draws.end(), draws.begin(), draws.end());
+}
 
 QuadrantDraws DrawsForCode(int enemies, int starbases, int stars) {
     constexpr double enemyDraws[] = {0.5, 0.9, 0.97, 0.99};
@@ -48,8 +41,7 @@ GameFixture::GameFixture(std::uint64_t seed)
 }
 
 void GameFixture::AddDraws(const std::vector<double>& draws) {
-    auto& growing = dynamic_cast<RGrowingDraws&>(*Random);
-    growing.Draws.insert(growing.Draws.end(), draws.begin(), draws.end());
+    dynamic_cast<RGrowingDraws&>(*Random).Add(draws);
 }
 
 QStringList GameFixture::ScreenRows(const RCellGrid& screen) const {

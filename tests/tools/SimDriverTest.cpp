@@ -1,3 +1,4 @@
+#include "SimDriver.h"
 #include "GameFixture.h"
 #include "TestFiles.h"
 
@@ -191,6 +192,21 @@ private slots:
                  (QStringList{"Energy=2988.000000", "Shields=0.000000", "Torpedoes=9"}));
     }
 
+    // However long it plays, the driver keeps no growing list of what the game asked.
+    void KeepsNothingBetweenCommands() {
+        RSimDriver driver(std::make_unique<RSeededRandom>(5), QString());
+        QByteArray commands = QByteArray("new\ntor 1\ndebug\n").repeated(20);
+        std::FILE* input = fmemopen(commands.data(), static_cast<size_t>(commands.size()), "r");
+        QVERIFY(input);
+        QCOMPARE(driver.Run(input), 0);
+        std::fclose(input);
+        const RHeadlessHost& window = driver.Window();
+        QVERIFY(window.Cues.isEmpty());
+        QVERIFY(window.Waits.isEmpty());
+        QVERIFY(window.SoundStates.isEmpty());
+        QVERIFY(window.ClosedPanels.isEmpty());
+    }
+
     void NoMissionInProgress_data() {
         QTest::addColumn<QByteArray>("command");
         QTest::newRow("nav") << QByteArray("nav 1 1\n");
@@ -275,18 +291,18 @@ private slots:
         QVERIFY(out.contains(QStringLiteral("CONGRATULATIONS, CAPTAIN!")));
         QVERIFY(out.contains(QStringLiteral("5 MISSIONS (3 COMPLETED)").leftJustified(56)));
 
-        // No time passed in the mission: the highest rating, and the total stops there.
+        // No time passed in the mission: its 22 enemies are rated as if a tenth had passed.
         const QStringList files = FilesIn(docs);
         QCOMPARE(files.size(), 2);
         QCOMPARE(files[1], QStringLiteral("record.txt"));
         QCOMPARE(ReadAll(docs.filePath(files[1])),
-                 Bom + "5\r\n3\r\n2147483647\r\n2\r\n0\r\n1\r\n2147483647\r\n");
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d{8}_\\d{6}_2147483647\\.txt$"))
+                 Bom + "5\r\n3\r\n220000\r\n2\r\n0\r\n1\r\n221857\r\n");
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{8}_\\d{6}_220000\\.txt$"))
                     .match(files[0])
                     .hasMatch());
         const QByteArray log = ReadAll(docs.filePath(files[0]));
         QVERIFY(log.startsWith(Bom + "{"));
-        QVERIFY(log.endsWith("YOUR EFFICIENCY RATING IS 2147483647.\r\n{end}\r\n"));
+        QVERIFY(log.endsWith("YOUR EFFICIENCY RATING IS 220000.\r\n{end}\r\n"));
     }
 
     void NoFilesWithoutADocumentsFolder() {
@@ -320,9 +336,62 @@ private slots:
         QVERIFY(run.Out.contains(QStringLiteral("Step=-4")));
     }
 
+    void DrawsOutsideTheUnitRangeAreRefused_data() {
+        QTest::addColumn<QByteArray>("draw");
+        QTest::newRow("1") << QByteArray("1");
+        QTest::newRow("negative") << QByteArray("-0.25");
+        QTest::newRow("nan") << QByteArray("nan");
+        QTest::newRow("inf") << QByteArray("inf");
+    }
     void DrawsOutsideTheUnitRangeAreRefused() {
-        const auto file = DrawsFile({0.5, 1.0});
-        QCOMPARE(RunSim({"--draws", file->fileName()}, "new\n").ExitCode, 2);
+        QFETCH(QByteArray, draw);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("0.5 " + draw + " 0.5\n");
+        file.flush();
+        const SimRun run = RunSim({"--draws", file.fileName()}, "new\n");
+        QCOMPARE(run.ExitCode, 2);
+        QVERIFY(run.Err.contains(QStringLiteral("cannot read the draws file")));
+    }
+
+    // A command whose button the window has disabled is refused with a line naming the
+    // button, and changes nothing.
+    void DisabledButtonsRefuse_data() {
+        QTest::addColumn<QByteArray>("setUp");
+        QTest::addColumn<int>("damagedDevice"); // -1: none
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("no torpedoes left")
+            << QByteArray("tor 1\n").repeated(10) << -1 << QByteArray("tor 1") << "TOR";
+        QTest::newRow("photon tubes damaged")
+            << QByteArray("nav 7 0.25\n") << 4 << QByteArray("tor 1") << "TOR";
+        QTest::newRow("phaser control damaged")
+            << QByteArray("nav 7 0.25\n") << 3 << QByteArray("pha 100") << "PHA";
+        QTest::newRow("shield control damaged")
+            << QByteArray("nav 7 0.25\n") << 6 << QByteArray("she 100") << "SHE";
+        QTest::newRow("computer damaged")
+            << QByteArray("nav 7 0.25\n") << 7 << QByteArray("com") << "COM";
+        QTest::newRow("computer damaged: its NAV page")
+            << QByteArray("nav 7 0.25\n") << 7 << QByteArray("gal 1 1") << "COM";
+    }
+    void DisabledButtonsRefuse() {
+        QFETCH(QByteArray, setUp);
+        QFETCH(int, damagedDevice);
+        QFETCH(QByteArray, command);
+        QFETCH(QString, button);
+        std::vector<double> draws = QuietGalaxy().List();
+        const std::vector<double> entry = QuietEntry();
+        draws.insert(draws.end(), entry.begin(), entry.end());
+        if (damagedDevice >= 0) // a device event on the move hits the device
+            draws.insert(draws.end(), {0.1, (damagedDevice + 0.5) / 8, 0.1, 0.5});
+        const auto file = DrawsFile(draws);
+        const SimRun run = RunSim({"--draws", file->fileName()},
+                                  "new\n" + setUp + "state\nlog\n" + command + "\nstate\nlog\n");
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Err, QStringLiteral("refused: the %1 button is disabled\n").arg(button));
+        const QString before = run.Out.mid(run.Out.indexOf(QStringLiteral("Step=")));
+        const qsizetype half = before.size() / 2;
+        QCOMPARE(before.left(half), before.mid(half));
     }
 };
 

@@ -1,20 +1,26 @@
 #include "Application.h"
+#include "GameFixture.h"
 #include "TForm1.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 
 namespace {
 
-// The main window as the player first sees it, with a mission started.
+// The main window as the player first sees it, with the quiet mission started: the ship
+// alone with three stars in quadrant 4,4. The panels slide without waiting.
 struct Window {
-    TForm1 Form;
+    RGrowingDraws Random{QuietGalaxy().List()};
+    TForm1 Form{Random};
     RQuorvex& Game;
 
-    Window() : Game(Start(Form)) {}
+    Window() : Game(Start(Form, Random)) {}
 
-    static RQuorvex& Start(TForm1& form) {
+    static RQuorvex& Start(TForm1& form, RGrowingDraws& random) {
+        random.Add(QuietEntry());
+        form.SlideStepMilliseconds = 0;
         form.show();
         form.Button5->click();
         return *form.Game;
@@ -43,6 +49,17 @@ struct Window {
     }
 };
 
+// The draws of a warp move out of quadrant 4,4 of the quiet galaxy: no device event, then
+// the entry into the next quadrant with its one star at 1,1.
+const std::vector<double> MoveDraws = {0.5, 0.2, DrawFor(1), DrawFor(1)};
+
+qsizetype CountOf(const QList<RLogData>& log, const QString& line) {
+    qsizetype count = 0;
+    for (const RLogData& entry : log)
+        count += entry.Text.count(line);
+    return count;
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -65,7 +82,8 @@ private slots:
     }
 
     void StartUpLaysOutTheWindow() {
-        TForm1 form;
+        RSeededRandom random(1);
+        TForm1 form(random);
         form.show();
         QCOMPARE(form.size(), QSize(1018, 740));
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorvex 3"));
@@ -138,6 +156,7 @@ private slots:
     void OpeningOnePanelClosesTheOther() {
         Window w;
         w.Press(w.Form.BitBtn1);
+        w.Form.SlideStepMilliseconds = 10;
         w.Form.BitBtn2->click();
         // Both slides run at once, and the buttons wait for them.
         QVERIFY(w.Form.Sliding());
@@ -277,18 +296,138 @@ private slots:
         QVERIFY(w.Form.PaintBox2->CrewPictureShown);
         QCOMPARE(w.Game.Stardate, stardate);
 
-        // A good order: the panel closes and the ship moves, one stardate later (with shields
-        // up, so that no enemy fire can end the mission first).
-        w.Game.Shields = 2000;
-        w.Form.LabeledEdit1->setText(QString::number(w.Game.QuadrantRow > 1 ? 3 : 7));
+        // A good order: the panel closes and the ship moves, one stardate later.
+        w.Random.Add(MoveDraws);
+        w.Form.LabeledEdit1->setText(QStringLiteral("3"));
         w.Press(w.Form.Button1);
         QVERIFY(!w.Form.Panel1->isVisible());
         QCOMPARE(w.Game.Stardate, stardate + 1);
         QCOMPARE(w.Game.Step, 0);
     }
 
+    // Return on a panel that is still opening: the press is ignored, the slide ends with the
+    // panel open and the buttons back, and nothing runs.
+    void ReturnWhileAPanelOpensIsIgnored_data() {
+        QTest::addColumn<int>("panel"); // 0 NAV, 1 SHE, 3 TOR
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("navigation") << 0 << "3";
+        QTest::newRow("shields") << 1 << "500";
+        QTest::newRow("torpedo") << 3 << "4";
+    }
+    void ReturnWhileAPanelOpensIsIgnored() {
+        QFETCH(int, panel);
+        QFETCH(QString, typed);
+        Window w;
+        QAbstractButton* const buttons[] = {w.Form.BitBtn1, w.Form.BitBtn2, nullptr,
+                                            w.Form.BitBtn4};
+        QWidget* const panels[] = {w.Form.Panel1, w.Form.Panel4, nullptr, w.Form.Panel6};
+        QLineEdit* const edits[] = {w.Form.LabeledEdit1, w.Form.LabeledEdit3, nullptr,
+                                    w.Form.LabeledEdit5};
+        const QList<RLogData> log = w.Game.Log;
+        const int torpedoes = w.Game.Torpedoes;
+
+        // Slow enough to be caught in the middle of its 59 steps.
+        w.Form.SlideStepMilliseconds = 3;
+        buttons[panel]->click();
+        QVERIFY(QTest::qWaitFor([&] { return panels[panel]->isVisible(); }));
+        QVERIFY(panels[panel]->x() < 719);
+        edits[panel]->setText(typed);
+        w.Form.LabeledEdit2->setText(QStringLiteral("1"));
+        QTest::keyClick(edits[panel], Qt::Key_Return);
+        QTest::keyClick(edits[panel], Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Form.Sliding(), 5000);
+
+        QVERIFY(panels[panel]->isVisible());
+        QCOMPARE(panels[panel]->x(), 719);
+        QVERIFY(w.Form.Panel2->isEnabled());
+        QCOMPARE(w.Game.Log, log);
+        QCOMPARE(w.Game.Torpedoes, torpedoes);
+
+        // Open, the panel takes the press.
+        w.Form.SlideStepMilliseconds = 0;
+        w.Random.Add(MoveDraws);
+        QTest::keyClick(edits[panel], Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Form.Sliding(), 5000);
+        QVERIFY(!panels[panel]->isVisible());
+        QVERIFY(w.Game.Log != log);
+    }
+
+    // Two quick Returns run one command: the second finds the panel sliding away, or the
+    // mission already ended by the first.
+    void TwoReturnsRunOneCommand_data() {
+        QTest::addColumn<double>("stardate");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("missions");
+        QTest::newRow("a move") << 3000.0 << 0 << 0;
+        QTest::newRow("a move past the deadline") << 3029.5 << -3 << 1;
+    }
+    void TwoReturnsRunOneCommand() {
+        QFETCH(double, stardate);
+        QFETCH(int, step);
+        QFETCH(int, missions);
+        Window w;
+        const int played = w.Game.MissionsPlayed;
+        w.Press(w.Form.BitBtn1);
+        w.Game.Stardate = stardate;
+        w.Random.Add(MoveDraws);
+        w.Form.LabeledEdit1->setText(QStringLiteral("3"));
+        w.Form.LabeledEdit2->setText(QStringLiteral("1"));
+        QTest::keyClick(w.Form.LabeledEdit2, Qt::Key_Return);
+        QTest::keyClick(w.Form.LabeledEdit2, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Form.Sliding(), 5000);
+
+        QCOMPARE(w.Game.Step, step);
+        QCOMPARE(w.Game.MissionsPlayed, played + missions);
+        QCOMPARE(w.Game.Stardate, stardate + 1);
+        QCOMPARE(CountOf(w.Game.Log, QStringLiteral("[NAV]")), 1);
+        QVERIFY(!w.Form.Panel1->isVisible());
+        QVERIFY(w.Form.Panel2->isEnabled());
+        // Between missions the panel's Enter runs nothing either.
+        if (step < 0) {
+            w.Form.Button1->click();
+            QCOMPARE(CountOf(w.Game.Log, QStringLiteral("[NAV]")), 1);
+            QCOMPARE(w.Game.MissionsPlayed, played + missions);
+        }
+    }
+
+    // --seed plays the galaxy the headless driver plays with the same seed.
+    void TheSeedPicksTheGalaxy() {
+        const RGameArguments arguments = ParseGameArguments(
+            {QStringLiteral("quorvex"), QStringLiteral("--seed"), QStringLiteral("4242")});
+        QVERIFY(arguments.Problem.isEmpty());
+        QCOMPARE(arguments.Seed, std::optional<std::uint64_t>(4242));
+        RSeededRandom random(*arguments.Seed);
+        TForm1 form(random);
+        form.show();
+        form.Button5->click();
+        GameFixture driver(std::uint64_t{4242});
+        driver.Game.NewMission();
+        QCOMPARE(form.Game->Galaxy, driver.Game.Galaxy);
+        QCOMPARE(form.Game->SectorMap, driver.Game.SectorMap);
+    }
+
+    void GameArguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("understood");
+        QTest::newRow("none") << QStringList{"quorvex"} << true;
+        QTest::newRow("--seed=7") << QStringList{"quorvex", "--seed=7"} << true;
+        QTest::newRow("seed not a number") << QStringList{"quorvex", "--seed", "x7"} << false;
+        QTest::newRow("seed negative") << QStringList{"quorvex", "--seed", "-7"} << false;
+        QTest::newRow("seed missing") << QStringList{"quorvex", "--seed"} << false;
+        QTest::newRow("unknown option") << QStringList{"quorvex", "--warp"} << false;
+        QTest::newRow("a stray word") << QStringList{"quorvex", "galaxy"} << false;
+    }
+    void GameArguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, understood);
+        const RGameArguments parsed = ParseGameArguments(arguments);
+        QCOMPARE(parsed.Problem.isEmpty(), understood);
+        QCOMPARE(parsed.Seed.has_value(), understood && arguments.size() > 1);
+    }
+
     void ClosingDuringASlideEndsCleanly() {
         auto* w = new Window;
+        w->Form.SlideStepMilliseconds = 10;
         w->Form.BitBtn1->click();
         QTest::qWait(50);
         QVERIFY(w->Form.Sliding());
