@@ -1,6 +1,7 @@
 // Times the start of the game, from launching the process to its first painted main
 // window, beside the same for a minimal Qt window program, and prints the ratio.
 #include "Application.h"
+#include "DesktopSound.h"
 #include "Median.h"
 #include "TForm1.h"
 
@@ -33,7 +34,9 @@ int RunChild(const QString& kind, int argc, char** argv) {
     if (kind == QStringLiteral("game")) {
         SetUpApplication(application);
         RSeededRandom random(RSeededRandom::ClockSeed());
-        TForm1 form(random);
+        // The game's own sound: what it readies must not delay the first paint.
+        RDesktopSound sound(QStringLiteral(QUORVEX_GAME));
+        TForm1 form(random, sound);
         form.installEventFilter(&firstPaint);
         form.show();
         return application.exec();

@@ -3,6 +3,7 @@
 // animation waits left out. Prints it as a share of one 60 Hz frame.
 #include "Application.h"
 #include "Median.h"
+#include "RecordingSound.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ constexpr double FrameMicroseconds = 1e6 / 60;
 // The main window, but without the waits and answering No to any repair offer.
 class TTimedWindow : public TForm1 {
 public:
-    explicit TTimedWindow(RRandomSource& random) : TForm1(random) {}
+    TTimedWindow(RRandomSource& random, RGameSound& sound) : TForm1(random, sound) {}
     void Wait(int) override {}
     bool AskYesNo(const QString&) override { return false; }
 };
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     SetUpApplication(application);
     RSeededRandom random(1);
-    TTimedWindow window(random);
+    RRecordingSound sound;
+    TTimedWindow window(random, sound);
     window.show();
     // Screens repaint only once the window is on the screen.
     while (!window.windowHandle()->isExposed())

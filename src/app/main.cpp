@@ -1,4 +1,6 @@
 #include "Application.h"
+#include "DesktopSound.h"
+#include "SoundServerRole.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -6,10 +8,12 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // The sound server shows no window and needs no display.
+    if (SoundServerRole(QStringList(argv, argv + argc))) {
+        QCoreApplication application(argc, argv);
+        return RunSoundServer(application);
+    }
     QApplication application(argc, argv);
-    // The sound server shows no window; it plays the ambient loop once the game has sound.
-    if (SoundServerRole(application.arguments()))
-        return 0;
     const RGameArguments arguments = ParseGameArguments(application.arguments());
     if (!arguments.Problem.isEmpty()) {
         std::fprintf(stderr, "quorvex: %s\n", qPrintable(arguments.Problem));
@@ -17,7 +21,8 @@ int main(int argc, char** argv) {
     }
     SetUpApplication(application);
     RSeededRandom random(arguments.Seed ? *arguments.Seed : RSeededRandom::ClockSeed());
-    TForm1 form(random);
+    RDesktopSound sound(QCoreApplication::applicationFilePath());
+    TForm1 form(random, sound);
     form.show();
     return application.exec();
 }

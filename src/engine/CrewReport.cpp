@@ -2,7 +2,7 @@
 
 void RQuorvex::CrewReport(int crew, const QString& line1, const QString& line2,
                           const QString& line3, bool logged) {
-    Host.PlayCue(130);
+    Host.PlayCue(Cues::CrewCall);
     QStringList lines = {QString(), line1};
     for (const QString& line : {line2, line3})
         if (!line.isEmpty())

@@ -33,7 +33,7 @@ void RQuorvex::GressiksFire() {
         const double ratio = hit / (Shields > 0 ? Shields : 1.0);
         if (ratio <= 0.02)
             continue;
-        Host.PlayCue(125);
+        Host.PlayCue(Cues::DeviceDamaged);
         const double damage = 0.5 * Random() + ratio;
         const int device = static_cast<int>(std::floor(8 * Random()));
         DeviceDamage[device] -= damage;

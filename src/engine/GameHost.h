@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SoundCues.h"
 #include "TextScreen.h"
 
 #include <QString>

@@ -80,7 +80,7 @@ void RQuorvex::EndMission() {
         AddTo(RatingTotal, Rating);
     }
 
-    Host.SendSoundState(-1);
+    Host.SendSoundState(SoundStates::Silence);
     Host.SaveMissionRecords();
     // After a win the rating window scrolls the log here.
 

@@ -225,7 +225,7 @@ void RQuorvex::RepairInFlight(double warp) {
         if (DeviceDamage[i] < 0)
             continue;
         if (!reported) {
-            Host.PlayCue(129);
+            Host.PlayCue(Cues::RepairChime);
             Report(QStringLiteral("DAMAGE CONTROL REPORT:"), Colours::Green, false, true);
             reported = true;
         }
@@ -242,14 +242,14 @@ void RQuorvex::RandomDeviceEvent() {
     const int device = static_cast<int>(std::floor(8 * Random()));
     const bool damagedBefore = DeviceDamage[device] < 0;
     if (Random() < 0.6) {
-        Host.PlayCue(125);
+        Host.PlayCue(Cues::DeviceDamaged);
         DeviceDamage[device] -= 5 * Random() + 1;
         Report(QStringLiteral("DAMAGE CONTROL REPORT:"), Colours::Red, false, true);
         Report(DeviceName(device) + QStringLiteral(" DAMAGED"), Colours::Red, false, true);
         if (device == 2 && !damagedBefore && DeviceDamage[2] < 0)
             Host.Screen(RScreen::LongRange).Deactivate();
     } else {
-        Host.PlayCue(129);
+        Host.PlayCue(Cues::RepairChime);
         DeviceDamage[device] += 3 * Random() + 1;
         Report(QStringLiteral("DAMAGE CONTROL REPORT:"), Colours::Green, false, true);
         Report(DeviceName(device) + QStringLiteral(" STATE OF REPAIR IMPROVED"), Colours::Green,

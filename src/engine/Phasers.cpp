@@ -21,7 +21,7 @@ std::optional<double> RQuorvex::PhaserCommandInput(const QString& typed) const {
 void RQuorvex::FirePhasers(double units) {
     QuadrantCounts here = QuadrantContents();
     Step = 5;
-    Host.PlayCue(128);
+    Host.PlayCue(Cues::PhaserShot);
     Report(QStringLiteral("[PHA]"), Colours::White, false, true);
     Report(QStringLiteral("NUMBER OF UNITS TO FIRE: ") + ShortestDecimal(units), Colours::White,
            false, true);
@@ -56,7 +56,7 @@ void RQuorvex::FirePhasers(double units) {
             continue;
         }
 
-        Host.PlayCue(126);
+        Host.PlayCue(Cues::Explosion);
         Report(QStringLiteral(" *** GRESSIK DESTROYED ***"), Colours::White, false, true);
         ShowExplosion(row, col);
         --here.GressiksHere;

@@ -38,7 +38,7 @@ void RQuorvex::ShortRangeScan(int dockingTest) {
     Host.SetSectorViewShown(false);
     if (dockingTest == 1)
         ReportCondition(gressiksHere);
-    Host.SendSoundState(Condition == RedCondition ? 0 : 1);
+    Host.SendSoundState(Condition == RedCondition ? SoundStates::RedAlert : SoundStates::ShipHum);
 
     if (DeviceDamage[1] < 0) {
         Report(QString(), Colours::White, false, false);

@@ -14,7 +14,7 @@ std::optional<double> RQuorvex::TorpedoCommandInput(const QString& typed) {
 void RQuorvex::FireTorpedo(double course) {
     QuadrantCounts here = QuadrantContents();
     Step = 5;
-    Host.PlayCue(122);
+    Host.PlayCue(Cues::TorpedoLaunch);
     Report(QStringLiteral("[TOR]"), Colours::White, false, true);
     Report(QStringLiteral("COURSE ") + ShortestDecimal(course), Colours::White, false, true);
     const auto [rowStep, colStep] = CourseStep(course);
@@ -35,7 +35,7 @@ void RQuorvex::FireTorpedo(double course) {
         Report(Fmt("     %d,%d", row, col), Colours::White, false, false);
 
         if (SectorHolds(row, col, QStringLiteral("+++"))) {
-            Host.PlayCue(126);
+            Host.PlayCue(Cues::Explosion);
             Report(QStringLiteral("*** GRESSIK DESTROYED ***"), Colours::White, false, true);
             ShowExplosion(row, col);
             --here.GressiksHere;
@@ -59,7 +59,7 @@ void RQuorvex::FireTorpedo(double course) {
             break;
         }
         if (SectorHolds(row, col, QStringLiteral(">!<"))) {
-            Host.PlayCue(126);
+            Host.PlayCue(Cues::Explosion);
             Report(QStringLiteral("*** STARBASE DESTROYED ***"), Colours::Red, false, true);
             ShowExplosion(row, col);
             --here.StarbasesHere;

@@ -39,16 +39,16 @@ void TForm1::ReplaceTorpedoRows(const QStringList& rows) {
 }
 
 void TForm1::AcceptTorpedoRow(int row) {
-    PlayCue(124);
+    PlayCue(Cues::Acknowledge);
     Game->AcceptTorpedoRow(TorpedoRowLabels[row]->text());
 }
 
 void TForm1::SpeedButton2Click() {
-    PlayCue(124);
+    PlayCue(Cues::Acknowledge);
     Game->AcceptStarbaseCourse(Label12->text());
 }
 
 void TForm1::SpeedButton3Click() {
-    PlayCue(124);
+    PlayCue(Cues::Acknowledge);
     Label16->setText(Game->AcceptGalacticCourse(Edit1->text(), Edit2->text()));
 }

@@ -28,7 +28,8 @@ int Bottom(const QWidget* widget) {
 
 } // namespace
 
-TForm1::TForm1(RRandomSource& random, QWidget* parent) : QWidget(parent), Random(random) {
+TForm1::TForm1(RRandomSource& random, RGameSound& sound, QWidget* parent)
+    : QWidget(parent), Random(random), Sound(sound) {
     setupUi(this);
     setFixedSize(size());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -71,8 +72,14 @@ void TForm1::showEvent(QShowEvent* event) {
     }
 }
 
+// A server the game has talked to ends when the conversation closes; one it never
+// talked to is ended here.
 void TForm1::closeEvent(QCloseEvent* event) {
     StopSlides();
+    if (SoundLinked)
+        Sound.CloseLink();
+    else
+        Sound.TerminateServer(std::exchange(SoundServerProcess, -1));
     event->accept();
 }
 
@@ -104,9 +111,9 @@ void TForm1::FormShow() {
         SetCommandButtonEnabled(button, false);
     Button5->show();
     Button6->show();
-    // The sound server joins the start-up here, before the game object is created.
 
     Game = std::make_unique<RQuorvex>(MessageScreen, *this, Random);
+    SoundState = -1;
     PaintBox1->Codes = &Game->SectorCodes;
     PaintBox1->Shields = &Game->Shields;
     LoadCareer();
@@ -123,14 +130,21 @@ void TForm1::LoadCareer() {
 }
 
 // Start-up runs before the first paint: a message box shown then would stand over a
-// black window. The message waits for this paint and shows once it is done.
+// black window, and a second process started then would slow the first paint.
 void TForm1::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    if (CareerProblem.isEmpty())
+    if (std::exchange(Painted, true))
         return;
-    QTimer::singleShot(0, this, [this, problem = std::exchange(CareerProblem, QString())] {
-        QMessageBox::warning(this, QStringLiteral("Quorvex"), problem);
-    });
+    QTimer::singleShot(0, this, &TForm1::FinishStartUp);
+}
+
+void TForm1::FinishStartUp() {
+    SoundServerProcess = Sound.StartServer();
+    if (SoundServerProcess == -1)
+        SoundProcessError();
+    Sound.PrepareCues();
+    if (!CareerProblem.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Quorvex"), std::exchange(CareerProblem, {}));
 }
 
 void TForm1::LayOutPanels() {
@@ -238,12 +252,28 @@ void TForm1::SetMapLabel(const QString& caption) {
     Label18->setText(caption);
 }
 
-// The sound server and the effect cues come with the sound; until then the game is silent.
-void TForm1::LinkSoundServer() {}
+// The conversation opens at the first mission, and only then: a failure is reported once
+// here and again at every send that follows.
+void TForm1::LinkSoundServer() {
+    if (SoundLinked)
+        return;
+    if (!Sound.OpenLink(SoundServerProcess) || !Sound.Poke(SoundState))
+        SoundProcessError();
+    SoundLinked = true;
+}
 
-void TForm1::SendSoundState(int) {}
+void TForm1::SendSoundState(int state) {
+    if (!Sound.Poke(state))
+        SoundProcessError();
+}
 
-void TForm1::PlayCue(int) {}
+void TForm1::PlayCue(int cue) {
+    Sound.Cues().Play(cue);
+}
+
+void TForm1::SoundProcessError() {
+    QMessageBox::warning(this, QStringLiteral("Quorvex"), QStringLiteral("Sound Process Error"));
+}
 
 void TForm1::ShowCrewPicture(int crew) {
     PaintBox2->ShowCrewMember(crew);

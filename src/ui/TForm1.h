@@ -2,6 +2,7 @@
 
 #include "CareerRecord.h"
 #include "GameHost.h"
+#include "GameSound.h"
 #include "RQVScreen.h"
 #include "RQuorvex.h"
 #include "ui_TForm1.h"
@@ -24,8 +25,9 @@ class TForm1 : public QWidget, public RGameHost, public Ui::TForm1 {
     Q_OBJECT
 
 public:
-    // The game draws its random numbers from random, which must outlive the window.
-    explicit TForm1(RRandomSource& random, QWidget* parent = nullptr);
+    // The game draws its random numbers from random and plays through sound; both must
+    // outlive the window.
+    TForm1(RRandomSource& random, RGameSound& sound, QWidget* parent = nullptr);
     ~TForm1() override;
 
     RQVScreen* AlertScreen = nullptr;
@@ -41,6 +43,12 @@ public:
     std::array<QToolButton*, 3> TorpedoRowButtons{};
     // The wait between two 5-pixel steps of a sliding panel.
     int SlideStepMilliseconds = 10;
+    // The state the game sends when it links to the sound server (silence).
+    int SoundState = -1;
+    // The process id of the sound server this window started, -1 if none runs.
+    qint64 SoundServerProcess = -1;
+    // Whether the game has opened its conversation with the sound server.
+    bool SoundLinked = false;
 
     // What the game asks of the window.
     RTextScreen& Screen(RScreen which) override;
@@ -94,13 +102,18 @@ protected:
 
 private:
     RRandomSource& Random;
+    RGameSound& Sound;
     bool StartedUp = false;
+    bool Painted = false;
     // What the player has yet to hear about the career record.
     QString CareerProblem;
     QList<QPointer<TComPanelSlider>> Slides;
 
     void FormShow();
+    // What start-up leaves until the window has painted once.
+    void FinishStartUp();
     void LoadCareer();
+    void SoundProcessError();
     void LayOutPanels();
     void CreateScreens();
     RQVScreen* CreateScreen(QWidget* owner, int columns, int rows, int dotScale, int columnGap,

@@ -1,4 +1,5 @@
 #include "PaintCounter.h"
+#include "RecordingSound.h"
 #include "TForm1.h"
 #include "TestFiles.h"
 
@@ -32,6 +33,7 @@ private:
 struct StartUp {
     QTemporaryDir Home;
     RSeededRandom Random{1};
+    RRecordingSound Sound;
     PaintCounter Paints;
     BlockWatcher Blocks{Paints};
     QTimer BoxCloser;
@@ -78,7 +80,7 @@ private slots:
         StartUp startUp;
         QVERIFY(QDir().mkpath(startUp.Documents()));
         WriteAll(startUp.Documents() + QStringLiteral("record.txt"), "3\r\nthree\r\n");
-        TForm1 form(startUp.Random);
+        TForm1 form(startUp.Random, startUp.Sound);
 
         startUp.Show(form);
         QTRY_VERIFY(!startUp.BoxText.isEmpty());
@@ -94,7 +96,7 @@ private slots:
         QVERIFY(QDir().mkpath(startUp.Documents()));
         WriteAll(startUp.Documents() + QStringLiteral("record.txt"),
                  "4\r\n2\r\n1012\r\n1\r\n0\r\n1\r\n1857\r\n");
-        TForm1 form(startUp.Random);
+        TForm1 form(startUp.Random, startUp.Sound);
 
         startUp.Show(form);
         QCOMPARE(startUp.Blocks.PaintsWhenBlocked, -1);
@@ -111,7 +113,7 @@ private slots:
                  "6\r\n1\r\n900\r\n0\r\n1\r\n0\r\n900\r\n");
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(current.path()));
-        TForm1 form(startUp.Random);
+        TForm1 form(startUp.Random, startUp.Sound);
 
         startUp.Show(form);
         QVERIFY(QDir::setCurrent(previous));

@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "GameFixture.h"
+#include "RecordingSound.h"
 #include "TForm1.h"
 
 #include <QLabel>
@@ -13,7 +14,8 @@ namespace {
 // alone with three stars in quadrant 4,4. The panels slide without waiting.
 struct Window {
     RGrowingDraws Random{QuietGalaxy().List()};
-    TForm1 Form{Random};
+    RRecordingSound Sound;
+    TForm1 Form{Random, Sound};
     RQuorvex& Game;
 
     Window() : Game(Start(Form, Random)) {}
@@ -83,7 +85,8 @@ private slots:
 
     void StartUpLaysOutTheWindow() {
         RSeededRandom random(1);
-        TForm1 form(random);
+        RRecordingSound sound;
+        TForm1 form(random, sound);
         form.show();
         QCOMPARE(form.size(), QSize(1018, 740));
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorvex 3"));
@@ -397,7 +400,8 @@ private slots:
         QVERIFY(arguments.Problem.isEmpty());
         QCOMPARE(arguments.Seed, std::optional<std::uint64_t>(4242));
         RSeededRandom random(*arguments.Seed);
-        TForm1 form(random);
+        RRecordingSound sound;
+        TForm1 form(random, sound);
         form.show();
         form.Button5->click();
         GameFixture driver(std::uint64_t{4242});

@@ -1,0 +1,23 @@
+#pragma once
+
+// The game's sound cues, by the number of their sound, and the states the sound server
+// is told.
+namespace Cues {
+constexpr int TorpedoLaunch = 122;
+constexpr int RedAlertLoop = 123;
+constexpr int Acknowledge = 124;
+constexpr int DeviceDamaged = 125;
+constexpr int Explosion = 126;
+constexpr int ShipHumLoop = 127;
+constexpr int PhaserShot = 128;
+constexpr int RepairChime = 129;
+constexpr int CrewCall = 130;
+constexpr int Closing = 131;
+constexpr int RatingMusic = 132;
+} // namespace Cues
+
+namespace SoundStates {
+constexpr int Silence = -1;
+constexpr int RedAlert = 0;
+constexpr int ShipHum = 1;
+} // namespace SoundStates

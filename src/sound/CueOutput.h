@@ -1,0 +1,15 @@
+#pragma once
+
+#include "SoundCues.h"
+
+// Where a process plays its cues: one sound at a time, a new one ends the one playing.
+class RCueOutput {
+public:
+    virtual ~RCueOutput() = default;
+    // Starts the cue and returns at once.
+    virtual void Play(int cue) = 0;
+    // Starts the cue looping and returns at once.
+    virtual void Loop(int cue) = 0;
+    // Ends what plays with the cue, played once; returns when it has played.
+    virtual void Purge(int cue) = 0;
+};

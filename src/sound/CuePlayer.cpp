@@ -1,0 +1,88 @@
+#include "CuePlayer.h"
+#include "CueResources.h"
+#include "CueWave.h"
+
+#include <QAudioSink>
+#include <QFile>
+#include <QMediaDevices>
+
+namespace {
+
+// Short enough that a cue is heard within a few hundredths of a second, long enough that
+// a busy machine does not starve the stream.
+constexpr int StreamMilliseconds = 30;
+// How much longer than its sound a purge may wait before it gives up on the device.
+constexpr int PurgeGraceMilliseconds = 250;
+
+QAudioFormat PlayerFormat() {
+    QAudioFormat format;
+    format.setSampleRate(PlayerRate);
+    format.setChannelCount(2);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+} // namespace
+
+RCuePlayer::RCuePlayer() {
+    AudioContext.moveToThread(&AudioThread);
+}
+
+RCuePlayer::~RCuePlayer() {
+    if (!AudioThread.isRunning())
+        return;
+    QMetaObject::invokeMethod(&AudioContext, [this] {
+        Sink.reset();
+        AudioThread.quit();
+    });
+    AudioThread.wait();
+}
+
+void RCuePlayer::Prepare() {
+    if (AudioThread.isRunning())
+        return;
+    AudioThread.start();
+    QMetaObject::invokeMethod(&AudioContext, [this] { OpenStream(); });
+}
+
+void RCuePlayer::OpenStream() {
+    Sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), PlayerFormat());
+    Sink->setBufferSize(PlayerRate * PlayerFrameBytes * StreamMilliseconds / 1000);
+    Sink->start(&Source);
+    Streaming = Sink->error() == QAudio::NoError && Sink->state() != QAudio::StoppedState;
+    for (int cue = Cues::TorpedoLaunch; cue <= Cues::RatingMusic; ++cue)
+        Frames(cue);
+}
+
+QByteArray RCuePlayer::Frames(int cue) {
+    QMutexLocker locked(&CacheLock);
+    const auto cached = Cache.constFind(cue);
+    if (cached != Cache.constEnd())
+        return *cached;
+    QFile wave(CueResourcePath(cue));
+    const QByteArray frames =
+        wave.open(QIODevice::ReadOnly) ? DecodeWave(wave.readAll()) : QByteArray();
+    Cache.insert(cue, frames);
+    return frames;
+}
+
+void RCuePlayer::Start(int cue, bool looped) {
+    Prepare();
+    Source.Start(Frames(cue), looped);
+}
+
+void RCuePlayer::Play(int cue) {
+    Start(cue, false);
+}
+
+void RCuePlayer::Loop(int cue) {
+    Start(cue, true);
+}
+
+void RCuePlayer::Purge(int cue) {
+    Start(cue, false);
+    if (!Streaming)
+        return;
+    const qsizetype milliseconds = Frames(cue).size() / PlayerFrameBytes * 1000 / PlayerRate;
+    Source.WaitForEnd(static_cast<int>(milliseconds) + PurgeGraceMilliseconds);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "CueOutput.h"
+#include "CueSource.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+class QAudioSink;
+
+// Plays the cues embedded in the program on the default audio output. The audio stream
+// lives on a thread of its own, opened at the first cue or at Prepare: neither a slow nor
+// a missing audio device ever holds up the caller, and without one the cues are silent.
+class RCuePlayer final : public RCueOutput {
+public:
+    RCuePlayer();
+    ~RCuePlayer() override;
+    RCuePlayer(const RCuePlayer&) = delete;
+    RCuePlayer& operator=(const RCuePlayer&) = delete;
+
+    // Opens the audio stream and readies every cue, off the caller's thread.
+    void Prepare();
+
+    void Play(int cue) override;
+    void Loop(int cue) override;
+    void Purge(int cue) override;
+
+private:
+    QThread AudioThread;
+    // Lives on the audio thread: what runs there runs in its name.
+    QObject AudioContext;
+    // Made, used and destroyed on the audio thread only.
+    std::unique_ptr<QAudioSink> Sink;
+    RCueSource Source;
+    QMutex CacheLock;
+    QHash<int, QByteArray> Cache;
+    // Whether the audio stream runs; until it is known, nothing waits for a sound.
+    std::atomic<bool> Streaming = false;
+
+    QByteArray Frames(int cue);
+    void Start(int cue, bool looped);
+    void OpenStream();
+};

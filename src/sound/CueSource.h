@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QMutex>
+#include <QWaitCondition>
+
+// The endless stream an audio sink pulls: the sound of the current cue, once or looped,
+// and silence when none plays. Starting a sound replaces the one playing at once; the
+// sink reads on its own thread, so every change is guarded.
+class RCueSource : public QIODevice {
+public:
+    RCueSource();
+
+    // Plays frames (in the player's form) from their beginning, instead of what played.
+    void Start(const QByteArray& frames, bool looped);
+    // Waits until a sound started once has played to its end; false after timeout.
+    bool WaitForEnd(int timeoutMilliseconds);
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    mutable QMutex Lock;
+    QWaitCondition Ended;
+    QByteArray Frames;
+    qsizetype Position = 0;
+    bool Looped = false;
+};

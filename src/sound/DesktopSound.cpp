@@ -1,0 +1,54 @@
+#include "DesktopSound.h"
+#include "ProcessRuns.h"
+#include "SoundConversation.h"
+#include "SoundServerRole.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <signal.h>
+
+namespace {
+constexpr int ServerStartMilliseconds = 3000;
+constexpr int RetryMilliseconds = 20;
+} // namespace
+
+qint64 RDesktopSound::StartServer() {
+    QProcess server;
+    server.setProgram(ServerProgram);
+    server.setArguments({QStringLiteral("/SOUND")});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(GamePidVariable),
+                       QString::number(QCoreApplication::applicationPid()));
+    server.setProcessEnvironment(environment);
+    qint64 pid = -1;
+    return server.startDetached(&pid) ? pid : -1;
+}
+
+// A server started moments ago may not listen yet: it is given a little time while it runs.
+bool RDesktopSound::OpenLink(qint64 serverPid) {
+    const QString address = ConversationAddress(SoundService(), SoundConversation::ServerTopic,
+                                                QCoreApplication::applicationPid());
+    const QDeadlineTimer deadline(ServerStartMilliseconds);
+    while (!Link.Open(address)) {
+        if (serverPid <= 0 || !ProcessRuns(serverPid) || deadline.hasExpired())
+            return false;
+        QThread::msleep(RetryMilliseconds);
+    }
+    return true;
+}
+
+bool RDesktopSound::Poke(int state) {
+    return Link.Poke(SoundConversation::Item, state);
+}
+
+void RDesktopSound::CloseLink() {
+    Link.Close();
+}
+
+void RDesktopSound::TerminateServer(qint64 serverPid) {
+    if (serverPid > 0)
+        kill(static_cast<pid_t>(serverPid), SIGTERM);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "CuePlayer.h"
+#include "GameSound.h"
+#include "SoundLink.h"
+
+// The game's sound on this desktop: cues on the default audio output, and the sound
+// server as a second copy of this program, reached by a local socket.
+class RDesktopSound final : public RGameSound {
+public:
+    // serverProgram is the program to start as the sound server: this one, in the game.
+    explicit RDesktopSound(const QString& serverProgram) : ServerProgram(serverProgram) {}
+
+    RCueOutput& Cues() override { return Player; }
+    void PrepareCues() override { Player.Prepare(); }
+    qint64 StartServer() override;
+    bool OpenLink(qint64 serverPid) override;
+    bool Poke(int state) override;
+    void CloseLink() override;
+    void TerminateServer(qint64 serverPid) override;
+
+private:
+    const QString ServerProgram;
+    RCuePlayer Player;
+    RSoundLink Link;
+};

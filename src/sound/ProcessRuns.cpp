@@ -1,0 +1,8 @@
+#include "ProcessRuns.h"
+
+#include <cerrno>
+#include <signal.h>
+
+bool ProcessRuns(qint64 pid) {
+    return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}

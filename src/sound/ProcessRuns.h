@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Whether a process of this id still runs.
+bool ProcessRuns(qint64 pid);

@@ -1,0 +1,53 @@
+#include "SoundConversation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+QString SoundService() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+QString ConversationAddress(const QString& service, const QString& topic, qint64 gamePid) {
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + u'/' + service +
+           u'.' + topic + u'.' + QString::number(gamePid);
+}
+
+QByteArray PokeMessage(const QString& item, int state) {
+    return item.toLatin1() + '\0' + QByteArray::number(state) + '\0';
+}
+
+std::optional<int> PokedState(const QByteArray& data) {
+    static const QRegularExpression wholeNumber(QStringLiteral("^-?[0-9]{1,10}$"));
+    if (!wholeNumber.match(QString::fromLatin1(data)).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const int state = data.toInt(&ok);
+    return ok ? std::optional<int>(state) : std::nullopt;
+}
+
+QList<QByteArray> RPokeReader::Read(const QByteArray& bytes, const QString& item) {
+    QList<QByteArray> pokes;
+    for (const char byte : bytes) {
+        if (byte != '\0') {
+            if (Field.size() < SoundConversation::LongestField)
+                Field.append(byte);
+            else
+                FieldTooLong = true;
+            continue;
+        }
+        if (FieldTooLong) {
+            ExpectingData = false;
+        } else if (ExpectingData) {
+            pokes.append(Field);
+            ExpectingData = false;
+        } else {
+            ExpectingData = Field == item.toLatin1();
+        }
+        Field.clear();
+        FieldTooLong = false;
+    }
+    return pokes;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The conversation between the game and its sound server: the game pokes its sound
+// state, a whole number as text, into the server's item. A poke travels as the item's
+// name and the data, each ended by a zero byte.
+namespace SoundConversation {
+// The topic the server answers to, and the one the game's own conversation takes instead.
+inline const QString ServerTopic = QStringLiteral("SoundServer");
+inline const QString GameTopic = QStringLiteral("NormalProcess");
+inline const QString Item = QStringLiteral("DdeServerItem1");
+// Names and data longer than this are no part of a poke.
+constexpr qsizetype LongestField = 64;
+} // namespace SoundConversation
+
+// The service: the program's file name without folder and extension.
+QString SoundService();
+
+// Where the server of (service, topic) for the game with process id gamePid listens: a
+// socket in the user's own runtime folder, so that each game has its own server and no
+// other user can reach it.
+QString ConversationAddress(const QString& service, const QString& topic, qint64 gamePid);
+
+QByteArray PokeMessage(const QString& item, int state);
+
+// The state a poke's data holds: a decimal whole number, nothing else.
+std::optional<int> PokedState(const QByteArray& data);
+
+// Takes the pokes out of the bytes a client sends, whatever else it sends: a field too
+// long to be part of a poke is dropped, and a name other than the item skipped, so that
+// the next good poke is read again.
+class RPokeReader {
+public:
+    // Adds bytes and returns the data of every poke of item they complete.
+    QList<QByteArray> Read(const QByteArray& bytes, const QString& item);
+
+private:
+    QByteArray Field;
+    bool FieldTooLong = false;
+    bool ExpectingData = false;
+};

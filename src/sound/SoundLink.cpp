@@ -1,0 +1,30 @@
+#include "SoundLink.h"
+#include "SoundConversation.h"
+
+namespace {
+constexpr int ConnectMilliseconds = 100;
+} // namespace
+
+bool RSoundLink::Open(const QString& address) {
+    Socket.connectToServer(address);
+    if (Socket.waitForConnected(ConnectMilliseconds))
+        return true;
+    Socket.abort();
+    return false;
+}
+
+bool RSoundLink::Poke(const QString& item, int state) {
+    if (Socket.state() != QLocalSocket::ConnectedState)
+        return false;
+    const QByteArray message = PokeMessage(item, state);
+    if (Socket.write(message) != message.size())
+        return false;
+    Socket.flush();
+    return Socket.state() == QLocalSocket::ConnectedState;
+}
+
+void RSoundLink::Close() {
+    Socket.disconnectFromServer();
+    if (Socket.state() != QLocalSocket::UnconnectedState)
+        Socket.waitForDisconnected(100);
+}

@@ -1,0 +1,41 @@
+#include "SoundServerRole.h"
+#include "CuePlayer.h"
+#include "ProcessRuns.h"
+#include "SoundServer.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// How often the server looks whether its game still runs.
+constexpr int WatchMilliseconds = 500;
+
+} // namespace
+
+int RunSoundServer(QCoreApplication& application) {
+    bool ok = false;
+    const qint64 game = qEnvironmentVariable(GamePidVariable).toLongLong(&ok);
+    if (!ok || game <= 0) {
+        std::fprintf(stderr, "quorvex: the sound server runs only beside a game that starts it\n");
+        return 2;
+    }
+    RCuePlayer player;
+    RSoundServer server(player);
+    if (!server.Listen(SoundService(), game)) {
+        std::fprintf(stderr, "quorvex: the sound server cannot listen\n");
+        return 1;
+    }
+    QObject::connect(&server, &RSoundServer::SoundServerClose, &application,
+                     &QCoreApplication::quit);
+    // A game that was killed never closes its conversation: its server goes with it.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &application, [&application, game] {
+        if (!ProcessRuns(game))
+            application.quit();
+    });
+    watch.start(WatchMilliseconds);
+    return application.exec();
+}

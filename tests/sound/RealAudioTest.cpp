@@ -1,0 +1,90 @@
+// The cues and the ambient loop as they arrive at a real (null) audio output.
+#include "CuePlayer.h"
+#include "NullSink.h"
+#include "SoundConversation.h"
+#include "SoundLink.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+// Quieter than any cue, louder than the silence of a null sink.
+constexpr double Audible = -50;
+constexpr int Window = 50; // milliseconds
+
+} // namespace
+
+class RealAudioTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RNullSink> Sink;
+
+private slots:
+    void initTestCase() {
+        Sink = std::make_unique<RNullSink>();
+        QVERIFY2(Sink->Running(), "cannot start a PulseAudio daemon with a null sink");
+    }
+    void cleanupTestCase() { Sink.reset(); }
+
+    // A cue of the game arrives whole: loud, for about as long as it lasts.
+    void AGameCueArrives() {
+        RCuePlayer player;
+        Sink->StartRecording();
+        QTest::qWait(200);
+        player.Play(Cues::PhaserShot); // 0.98 s
+        QTest::qWait(1600);
+        const QList<double> levels = LevelsPerWindow(Sink->StopRecording(), Window);
+        const auto [first, last] = LoudSpan(levels, Audible);
+        QVERIFY2(first >= 0, "nothing arrived");
+        const double seconds = (last - first + 1) * Window / 1000.0;
+        qInfo("the phaser shot sounded for %.2f s", seconds);
+        QVERIFY2(seconds > 0.8 && seconds < 1.15, qPrintable(QString::number(seconds)));
+        QVERIFY(*std::max_element(levels.begin(), levels.end()) > -20);
+    }
+
+    // The server's loop plays on past its length, an effect cue of the game does not stop
+    // it, and -1 does.
+    void TheServersLoopFollowsTheGame() {
+        const qint64 game = QCoreApplication::applicationPid();
+        QProcess server;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUORVEX_GAME_PID"), QString::number(game));
+        server.setProcessEnvironment(environment);
+        server.start(QStringLiteral(QUORVEX_GAME), {QStringLiteral("/SOUND")});
+        const QString address =
+            ConversationAddress(QStringLiteral("quorvex"), SoundConversation::ServerTopic, game);
+        RSoundLink link;
+        QVERIFY(QTest::qWaitFor([&] { return link.Open(address); }, 5000));
+        QVERIFY(link.Poke(SoundConversation::Item, -1));
+        QTest::qWait(700); // the closing sound
+        RCuePlayer player;
+        Sink->StartRecording();
+        QVERIFY(link.Poke(SoundConversation::Item, 1)); // the ship's hum, 3.18 s a round
+        QTest::qWait(1500);
+        player.Play(Cues::Acknowledge);
+        QTest::qWait(3000);
+        QVERIFY(link.Poke(SoundConversation::Item, -1));
+        QTest::qWait(1500);
+        const QList<double> levels = LevelsPerWindow(Sink->StopRecording(), Window);
+        link.Close();
+        QVERIFY(server.waitForFinished(5000));
+
+        const auto [first, last] = LoudSpan(levels, Audible);
+        QVERIFY2(first >= 0, "the loop never arrived");
+        // Loud without a break from its start to the silence, well past one round.
+        for (int i = first; i <= last; ++i)
+            QVERIFY2(levels[i] > Audible, qPrintable(QStringLiteral("window %1").arg(i)));
+        const double seconds = (last - first + 1) * Window / 1000.0;
+        qInfo("the loop sounded for %.2f s without a break", seconds);
+        QVERIFY2(seconds > 4.3, qPrintable(QString::number(seconds)));
+        // Silent at the end: the -1 stopped the loop (after its short closing sound).
+        for (int i = last + 1; i < levels.size(); ++i)
+            QVERIFY(levels[i] <= Audible);
+        QVERIFY(levels.size() - last > 10);
+    }
+};
+
+QTEST_GUILESS_MAIN(RealAudioTest)
+#include "RealAudioTest.moc"

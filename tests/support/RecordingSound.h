@@ -1,0 +1,41 @@
+#pragma once
+
+#include "GameSound.h"
+
+#include <QList>
+
+// Stands in for the game's sound in window tests: no process, no audio device; it
+// remembers what the window asked and answers as the test says.
+class RRecordingSound final : public RGameSound, public RCueOutput {
+public:
+    static constexpr qint64 ServerPid = 4242;
+
+    bool ServerStarts = true;
+    bool Answers = true; // whether the server answers the link and takes the pokes
+    QList<int> Played;   // every cue played, looped or purged, in order
+    int ServerStarted = 0;
+    int LinksOpened = 0;
+    QList<int> Pokes;
+    bool LinkClosed = false;
+    QList<qint64> Terminated;
+
+    RCueOutput& Cues() override { return *this; }
+    void PrepareCues() override {}
+    qint64 StartServer() override {
+        ++ServerStarted;
+        return ServerStarts ? ServerPid : -1;
+    }
+    bool OpenLink(qint64) override {
+        ++LinksOpened;
+        return Answers;
+    }
+    bool Poke(int state) override {
+        Pokes.append(state);
+        return Answers;
+    }
+    void CloseLink() override { LinkClosed = true; }
+    void TerminateServer(qint64 pid) override { Terminated.append(pid); }
+    void Play(int cue) override { Played.append(cue); }
+    void Loop(int cue) override { Played.append(cue); }
+    void Purge(int cue) override { Played.append(cue); }
+};
