@@ -91,6 +91,8 @@ public:
     void AcceptTorpedoRow(int row);
     void SpeedButton2Click();
     void SpeedButton3Click();
+    // The small title picture opens the title window.
+    void Image1Click();
 
     // True while a panel is sliding.
     bool Sliding() const;

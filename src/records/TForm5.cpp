@@ -1,0 +1,109 @@
+#include "TForm5.h"
+
+#include "ClickFilter.h"
+#include "CueOutput.h"
+#include "RQuorvex.h"
+#include "TextFormat.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+// The design's 1 ms is below the platform's timer resolution; a frame of 16 ms keeps the
+// designed speed of 2 pixels per platform tick, about 125 pixels a second.
+constexpr int ScrollMilliseconds = 16;
+// How far above the window's top edge the log's bottom comes to rest.
+constexpr int RestAboveTop = 10;
+// How much of the main window shows through the dark layer: 200 of 255 is the layer.
+constexpr double LayerOpacity = 200.0 / 255.0;
+
+QLabel* WhiteLabel(QWidget* parent, const QString& family, int pixelSize) {
+    auto* label = new QLabel(parent);
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Window, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+// Every entry after a blank line and its stardate line, its lines as reported.
+QString LogText(const QList<RLogData>& log) {
+    QString text;
+    for (const RLogData& entry : log)
+        text += Fmt("\nSTARDATE : %9.4f\n", entry.Stardate) + entry.Text;
+    return text.remove(u'\r');
+}
+
+} // namespace
+
+TForm5::TForm5(const RQuorvex& game, RCueOutput& cues, QWidget& owner)
+    : QDialog(&owner, Qt::Dialog | Qt::FramelessWindowHint), Game(game), Sound(cues) {
+    resize(651, 338);
+    setWindowOpacity(LayerOpacity);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    Label1 = WhiteLabel(this, QStringLiteral("DejaVu Sans Mono"), 11);
+    Label1->move(152, 24);
+    Label2 = WhiteLabel(this, QStringLiteral("DejaVu Sans"), 32);
+    Label2->setGeometry(24, 195, 289, 41);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setAutoFillBackground(true);
+    Label3 = WhiteLabel(this, QStringLiteral("DejaVu Sans"), 21);
+    Label3->setGeometry(24, 161, 289, 25);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setText(QStringLiteral("Your efficiency rating :"));
+    // A click on the rating or its heading stays there and does not close the window.
+    Label2->setAttribute(Qt::WA_NoMousePropagation);
+    Label3->setAttribute(Qt::WA_NoMousePropagation);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(ScrollMilliseconds);
+    connect(Timer1, &QTimer::timeout, this, &TForm5::Timer1Timer);
+    // A click on the layer closes the window; one on the log passes up to the layer.
+    connect(new RClickFilter(this), &RClickFilter::Clicked, this, &QWidget::close);
+}
+
+void TForm5::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TForm5::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QDialog::closeEvent(event);
+}
+
+void TForm5::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
+}
+
+// The layer takes the main window's place and size; the log starts just below its bottom.
+void TForm5::FormShow() {
+    setGeometry(parentWidget()->frameGeometry());
+    Sound.Play(Cues::RatingMusic);
+    Label2->setText(Fmt("%d pt", Game.Rating));
+    Label1->setText(LogText(Game.Log));
+    Label1->adjustSize();
+    Label1->move((width() - Label1->width()) / 2, height());
+    ScrollStep = 2;
+    Timer1->start();
+}
+
+void TForm5::Timer1Timer() {
+    if (Label1->y() + Label1->height() > -RestAboveTop)
+        Label1->move(Label1->x(), Label1->y() - ScrollStep);
+}
+
+// Closing ends the music at once.
+void TForm5::FormClose() {
+    Timer1->stop();
+    Sound.Purge(Cues::Closing);
+}

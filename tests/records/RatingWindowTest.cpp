@@ -1,0 +1,188 @@
+// The efficiency rating window: its texts, its layer over the main window, the scrolling
+// log, the music, and what closes it.
+#include "GameFixture.h"
+#include "RecordingSound.h"
+#include "TForm5.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A won mission's window over a main window of the design's size.
+struct RatingWindow {
+    GameFixture Fixture{std::vector<double>{}};
+    RRecordingSound Sound;
+    QWidget Owner;
+    TForm5 Form{Fixture.Game, Sound, Owner};
+
+    explicit RatingWindow(QRect ownerGeometry = {40, 30, 1024, 740}) {
+        Owner.setGeometry(ownerGeometry);
+        Owner.show();
+        Fixture.Game.Rating = 1200;
+        Fixture.Game.Log = {{3000, "YOUR ORDERS ARE AS FOLLOWS:\r\n"},
+                            {3001.25, "WARP ENGINES ENGAGED.\r\nCONDITION RED\r\n"}};
+    }
+    // Steps the scrolling until the log has come to rest; the number of steps that moved it.
+    int ScrollToTheEnd() {
+        int moves = 0;
+        for (int top = Form.Label1->y();; top = Form.Label1->y()) {
+            Form.Timer1Timer();
+            if (Form.Label1->y() == top)
+                return moves;
+            ++moves;
+        }
+    }
+    // Scrolls until the whole log is inside the window.
+    void ScrollIntoView() {
+        while (Form.Label1->y() + Form.Label1->height() > Form.height())
+            Form.Timer1Timer();
+    }
+};
+
+} // namespace
+
+class RatingWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ShowsTheRatingAndTheLog_data() {
+        QTest::addColumn<int>("rating");
+        QTest::addColumn<QList<RLogData>>("log");
+        QTest::addColumn<QString>("ratingText");
+        QTest::addColumn<QString>("logText");
+        QTest::newRow("1200, several stardates")
+            << 1200 << QList<RLogData>{{3000, "ORDERS:\r\n\r\nGO.\r\n"}, {3012.5, "WON.\r\n"}}
+            << "1200 pt"
+            << "\nSTARDATE : 3000.0000\nORDERS:\n\nGO.\n\nSTARDATE : 3012.5000\nWON.\n";
+        // The stardate is right-aligned in nine characters with four decimals.
+        QTest::newRow("a short stardate") << 7 << QList<RLogData>{{12.34567, "A.\r\n"}} << "7 pt"
+                                          << "\nSTARDATE :   12.3457\nA.\n";
+        QTest::newRow("no log") << 0 << QList<RLogData>{} << "0 pt"
+                                << "";
+    }
+    void ShowsTheRatingAndTheLog() {
+        QFETCH(int, rating);
+        QFETCH(QList<RLogData>, log);
+        QFETCH(QString, ratingText);
+        QFETCH(QString, logText);
+        RatingWindow w;
+        w.Fixture.Game.Rating = rating;
+        w.Fixture.Game.Log = log;
+        w.Form.show();
+        QCOMPARE(w.Form.Label2->text(), ratingText);
+        QCOMPARE(w.Form.Label1->text(), logText);
+        QCOMPARE(w.Form.Label3->text(), QStringLiteral("Your efficiency rating :"));
+    }
+
+    // The dark layer lies exactly over the main window, whatever its place and size.
+    void CoversTheMainWindow_data() {
+        QTest::addColumn<QRect>("owner");
+        QTest::newRow("the design's window") << QRect(40, 30, 1024, 740);
+        QTest::newRow("elsewhere, smaller") << QRect(300, 200, 800, 600);
+    }
+    void CoversTheMainWindow() {
+        QFETCH(QRect, owner);
+        RatingWindow w(owner);
+        w.Form.show();
+        QCOMPARE(w.Form.frameGeometry(), w.Owner.frameGeometry());
+        QCOMPARE(qRound(w.Form.windowOpacity() * 255), 200);
+        QVERIFY(w.Form.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(w.Form.grab().toImage().pixelColor(w.Form.width() - 1, 0), QColor(Qt::black));
+    }
+
+    // The log starts centred just below the window and rises 2 pixels a step until its
+    // bottom is 10 or more pixels above the top; then the steps move nothing.
+    void ScrollsUpToJustAboveTheTop_data() {
+        QTest::addColumn<int>("entries");
+        QTest::newRow("one entry") << 1;
+        QTest::newRow("a log taller than the window") << 40;
+    }
+    void ScrollsUpToJustAboveTheTop() {
+        QFETCH(int, entries);
+        RatingWindow w;
+        w.Fixture.Game.Log.clear();
+        for (int entry = 0; entry < entries; ++entry)
+            w.Fixture.Game.Log.append({3000.0 + entry, "A LINE\r\nANOTHER LINE\r\n"});
+        w.Form.show();
+        QLabel* log = w.Form.Label1;
+        QCOMPARE(log->y(), w.Form.height());
+        QCOMPARE(log->x(), (w.Form.width() - log->width()) / 2);
+        QVERIFY(log->height() > entries * 3 * 10);
+        QVERIFY(w.Form.Timer1->isActive());
+
+        w.Form.Timer1Timer();
+        QCOMPARE(log->y(), w.Form.height() - 2);
+        const int moves = w.ScrollToTheEnd() + 1;
+        const int bottom = log->y() + log->height();
+        QVERIFY2(bottom <= -10 && bottom > -12, qPrintable(QString::number(bottom)));
+        QCOMPARE(moves, (w.Form.height() + log->height() + 10 + 1) / 2);
+        w.Form.Timer1Timer();
+        QCOMPARE(log->y() + log->height(), bottom);
+    }
+
+    void PlaysTheMusicAndEndsItOnClosing() {
+        RatingWindow w;
+        w.Form.show();
+        QCOMPARE(w.Sound.Played, QList<int>{Cues::RatingMusic});
+        w.Form.close();
+        QCOMPARE(w.Sound.Played, (QList<int>{Cues::RatingMusic, Cues::Closing}));
+        QVERIFY(!w.Form.Timer1->isActive());
+    }
+
+    // Every showing rebuilds the text, plays the music again and restarts the scrolling.
+    void EachShowingStartsAfresh() {
+        RatingWindow w;
+        w.Form.show();
+        w.Form.ScrollStep = 5;
+        w.ScrollToTheEnd();
+        w.Form.close();
+        w.Fixture.Game.Rating = 950;
+        w.Form.show();
+        QCOMPARE(w.Form.Label2->text(), QStringLiteral("950 pt"));
+        QCOMPARE(w.Form.Label1->y(), w.Form.height());
+        QCOMPARE(w.Form.ScrollStep, 2);
+        QVERIFY(w.Form.Timer1->isActive());
+        QCOMPARE(w.Sound.Played, (QList<int>{Cues::RatingMusic, Cues::Closing, Cues::RatingMusic}));
+    }
+
+    void ClosesOnAClickOnTheWindowOrTheLogOnly_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("the dark layer") << "layer" << true;
+        QTest::newRow("the scrolling log") << "log" << true;
+        QTest::newRow("the rating") << "rating" << false;
+        QTest::newRow("the heading") << "heading" << false;
+        QTest::newRow("the right button on the layer") << "right button" << false;
+    }
+    void ClosesOnAClickOnTheWindowOrTheLogOnly() {
+        QFETCH(QString, target);
+        QFETCH(bool, closes);
+        RatingWindow w;
+        w.Form.show();
+        w.ScrollIntoView();
+        const QMap<QString, QPoint> points = {
+            {"layer", {w.Form.width() - 5, 5}},
+            {"log", w.Form.Label1->geometry().center()},
+            {"rating", w.Form.Label2->geometry().center()},
+            {"heading", w.Form.Label3->geometry().center()},
+            {"right button", {w.Form.width() - 5, 5}},
+        };
+        const Qt::MouseButton button = target == "right button" ? Qt::RightButton : Qt::LeftButton;
+        // Through the window, which hands the click to the control under the point.
+        QTest::mouseClick(w.Form.windowHandle(), button, {}, points[target]);
+        QCOMPARE(w.Form.isVisible(), !closes);
+        QCOMPARE(w.Sound.Played.contains(Cues::Closing), closes);
+    }
+
+    void EscapeDoesNotClose() {
+        RatingWindow w;
+        w.Form.show();
+        QTest::keyClick(&w.Form, Qt::Key_Escape);
+        QVERIFY(w.Form.isVisible());
+    }
+};
+
+QTEST_MAIN(RatingWindowTest)
+#include "RatingWindowTest.moc"
