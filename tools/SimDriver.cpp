@@ -1,6 +1,7 @@
 #include "SimDriver.h"
 #include "CareerRecord.h"
 #include "CareerSummary.h"
+#include "LoadLogFile.h"
 #include "LogFileFormat.h"
 #include "TextFormat.h"
 
@@ -104,6 +105,8 @@ bool RSimDriver::Execute(const QString& line) {
         return Answer(rest);
     if (word == u"screen")
         return Screen(rest);
+    if (word == u"loadlog")
+        return LoadLog(rest);
     if (!rest.isEmpty())
         return false;
     if (word == u"new")
@@ -249,4 +252,20 @@ void RSimDriver::Galaxy() {
 void RSimDriver::Log() {
     const QByteArray body = LogFileBody(Game.Log);
     std::fwrite(body.constData(), 1, static_cast<size_t>(body.size()), stdout);
+}
+
+// The total log book's "OK" on a file: only between missions, as the "LOG" button offers
+// it only then. A damaged file is reported as the window reports it, and the log holds
+// what was read before the damage.
+bool RSimDriver::LoadLog(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    if (MissionStarted && Game.Step >= 0) {
+        Complain(QStringLiteral("refused: a mission is in progress"));
+        return true;
+    }
+    if (const QString problem = LoadLogFile(Game.Log, path); !problem.isEmpty())
+        Complain(problem);
+    Log();
+    return true;
 }

@@ -49,4 +49,5 @@ private:
     void State();
     void Galaxy();
     void Log();
+    bool LoadLog(const QString& path);
 };

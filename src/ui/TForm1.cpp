@@ -56,6 +56,7 @@ void TForm1::ConnectControls() {
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
     connect(new RClickFilter(Image1), &RClickFilter::Clicked, this, &TForm1::Image1Click);
     // Enter in a panel's edit box presses that panel's "Enter".
     for (auto [edit, enter] : {std::pair{LabeledEdit1, Button1},

@@ -91,6 +91,7 @@ public:
     void AcceptTorpedoRow(int row);
     void SpeedButton2Click();
     void SpeedButton3Click();
+    void SpeedButton1Click();
     // The small title picture opens the title window.
     void Image1Click();
 

@@ -1,5 +1,6 @@
 #include "SimDriver.h"
 #include "GameFixture.h"
+#include "LogFileFormat.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -392,6 +393,69 @@ private slots:
         const QString before = run.Out.mid(run.Out.indexOf(QStringLiteral("Step=")));
         const qsizetype half = before.size() / 2;
         QCOMPARE(before.left(half), before.mid(half));
+    }
+
+    // "loadlog" loads a saved log between missions as the total log book's "OK" does and
+    // prints what the log then holds; a damaged file is reported and the driver goes on.
+    void LoadsASavedLog_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("kind"); // "file", "missing" or "folder"
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<RLogData>>("log");
+        QTest::addColumn<QString>("complaint"); // %1 is the file; empty for none
+        const QList<RLogData> saved = {{2300, "YOUR ORDERS\r\n\r\n"}, {2301.4, ""}};
+        const QByteArray first = Bom + "{2300.0000}\r\nA\r\n{end}\r\n";
+        QTest::newRow("a saved log")
+            << QByteArray() << "file" << Bom + LogFileBody(saved) << saved << QString();
+        QTest::newRow("without mark, line feeds only")
+            << QByteArray() << "file"
+            << QByteArray("{2300.0000}\nYOUR ORDERS\n\n{end}\n{2301.4000}\n{end}\n") << saved
+            << QString();
+        QTest::newRow("after a mission ended") << QByteArray("new\ndebug\n") << "file"
+                                               << Bom + LogFileBody(saved) << saved << QString();
+        QTest::newRow("header not a number")
+            << QByteArray() << "file" << first + "{23x0.0000}\r\nB\r\n{end}\r\n"
+            << QList<RLogData>{{2300, "A\r\n"}} << "Cannot read %1: ";
+        QTest::newRow("ends before its last {end}")
+            << QByteArray() << "file" << first + "{2301.0000}\r\nB\r\n"
+            << QList<RLogData>{{2300, "A\r\n"}, {2301, "B\r\n"}} << "Cannot read %1: ";
+        QTest::newRow("not UTF-8")
+            << QByteArray() << "file" << QByteArray("{2300.0000}\r\n\xFF\r\n") << QList<RLogData>{}
+            << "Cannot read %1: ";
+        QTest::newRow("missing") << QByteArray() << "missing" << QByteArray() << QList<RLogData>{}
+                                 << "Cannot read %1: ";
+        QTest::newRow("a folder") << QByteArray() << "folder" << QByteArray() << QList<RLogData>{}
+                                  << "Cannot read %1: ";
+        QTest::newRow("during a mission")
+            << QByteArray("new\n") << "file" << Bom + LogFileBody(saved) << QList<RLogData>{}
+            << "refused: a mission is in progress";
+    }
+    void LoadsASavedLog() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(QList<RLogData>, log);
+        QFETCH(QString, complaint);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("20261214_133012_1012.txt"));
+        if (kind == u"file")
+            WriteAll(path, content);
+        else if (kind == u"folder")
+            PlaceHostileFile(kind, path);
+
+        const SimRun run =
+            RunSim({"--seed", "7"}, before + "loadlog " + path.toUtf8() + "\nstate\n");
+        QCOMPARE(run.ExitCode, 0);
+        if (complaint.isEmpty())
+            QCOMPARE(run.Err, QString());
+        else
+            QVERIFY2(run.Err.count(u'\n') == 1 &&
+                         run.Err.startsWith(QString(complaint).replace(QStringLiteral("%1"), path)),
+                     qPrintable(run.Err));
+        const QString printed = QString::fromUtf8(LogFileBody(log));
+        const QString out = run.Out.left(run.Out.indexOf(QStringLiteral("Step=")));
+        QVERIFY2(out.endsWith(printed), qPrintable(out));
+        QCOMPARE(out.count(QStringLiteral("{end}")), printed.count(QStringLiteral("{end}")));
     }
 };
 

@@ -1,0 +1,8 @@
+#include "LoadLogFile.h"
+#include "LogFile.h"
+
+QString LoadLogFile(QList<RLogData>& log, const QString& path) {
+    RLogFileRead read = ReadLogFile(path);
+    log = std::move(read.Log);
+    return read.Problem;
+}
