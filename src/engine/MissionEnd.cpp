@@ -92,10 +92,7 @@ void RQuorvex::EndMission() {
     Host.Screen(RScreen::LongRange).ClearScreen();
     Host.Screen(RScreen::Damage).ClearScreen();
     Host.Screen(RScreen::Status).ClearScreen();
-    for (auto& row : SectorCodes)
-        row.fill(0);
-    Host.SetSectorViewShown(true);
-    Host.ActivateSectorView();
+    ShowSampleScan(false);
     Host.ShowBetweenMissionButtons(true);
     Host.ShowCareerSummary();
 }

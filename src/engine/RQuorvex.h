@@ -140,6 +140,9 @@ public:
     void EndMission();
     // The hidden "Debug" button: the mission is won on the spot.
     void Debug();
+    // Empties the sector view, or fills it, the alert line and the status screen with the
+    // instructions' sample quadrant.
+    void ShowSampleScan(bool withSample);
 
     // The "Enter" handlers' common tail: the mission end after a lost or won mission,
     // else the rest of the turn.

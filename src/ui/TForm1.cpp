@@ -53,6 +53,7 @@ void TForm1::ConnectControls() {
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
@@ -114,6 +115,7 @@ void TForm1::FormShow() {
         SetCommandButtonEnabled(button, false);
     Button5->show();
     Button6->show();
+    InstructionPage = 0;
 
     Game = std::make_unique<RQuorvex>(MessageScreen, *this, Random);
     SoundState = -1;

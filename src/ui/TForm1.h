@@ -43,6 +43,8 @@ public:
     std::array<QToolButton*, 3> TorpedoRowButtons{};
     // The wait between two 5-pixel steps of a sliding panel.
     int SlideStepMilliseconds = 10;
+    // The walkthrough's page that the next press of "Explain Instructions" shows.
+    int InstructionPage = 0;
     // The state the game sends when it links to the sound server (silence).
     int SoundState = -1;
     // The process id of the sound server this window started, -1 if none runs.
@@ -85,6 +87,8 @@ public:
     void Button4Click();
     // "New Mission".
     void Button5Click();
+    // "Explain Instructions": the next page of the walkthrough.
+    void Button6Click();
     // "Debug": wins the mission on the spot and ends the program.
     void Button7Click();
     // The library computer's "ACC" buttons.
