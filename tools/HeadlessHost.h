@@ -40,6 +40,7 @@ public:
     std::deque<bool> Answers;
     QStringList Questions;
     int SectorViewRepaints = 0;
+    int RatingWindowsShown = 0;
     // Every wait of an animation in order, with the count of sector-view repaints made before it.
     QList<std::pair<int, int>> Waits;
     // The game whose records the mission end saves and whose career summary it shows.
@@ -78,6 +79,7 @@ public:
     void Wait(int milliseconds) override { Waits.append({milliseconds, SectorViewRepaints}); }
     void LineShownUnlogged(const QString& text) override;
     void SaveMissionRecords() override;
+    void ShowRatingWindow() override { ++RatingWindowsShown; }
     void ShowCareerSummary() override;
     bool AskYesNo(const QString& text) override;
     void LineReported(const QString& text) override;

@@ -50,6 +50,8 @@ public:
 
     // The mission end's files: the career record, then the captain's log of the mission.
     virtual void SaveMissionRecords() = 0;
+    // After a win: the rating window over the window, until the player closes it.
+    virtual void ShowRatingWindow() = 0;
     // The career summary on the message screen.
     virtual void ShowCareerSummary() = 0;
 

@@ -82,7 +82,8 @@ void RQuorvex::EndMission() {
 
     Host.SendSoundState(SoundStates::Silence);
     Host.SaveMissionRecords();
-    // After a win the rating window scrolls the log here.
+    if (Step == -4)
+        Host.ShowRatingWindow();
 
     // Back to the between-missions state: no commands, empty side screens, an empty sector view.
     for (RCommandButton button : {RCommandButton::Nav, RCommandButton::She, RCommandButton::Pha,

@@ -70,6 +70,7 @@ public:
     void Wait(int milliseconds) override;
     void LineShownUnlogged(const QString&) override {}
     void SaveMissionRecords() override;
+    void ShowRatingWindow() override;
     void ShowCareerSummary() override;
     bool AskYesNo(const QString& text) override;
     void LineReported(const QString&) override {}

@@ -98,9 +98,9 @@ private slots:
         // No time has passed: rated as if the clock's smallest step, a tenth, had passed.
         QTest::newRow("no stardate passed") << 15 << 3000.0 << 150000 << "GOLD MEDAL OF HONOR."
                                             << 65535u << Career{1, 1, 150000, 1, 0, 0, 150000};
-        QTest::newRow("less than the smallest step") << 1 << 3000.05 << 10000
-                                                     << "GOLD MEDAL OF HONOR." << 65535u
-                                                     << Career{1, 1, 10000, 1, 0, 0, 10000};
+        QTest::newRow("less than the smallest step")
+            << 1 << 3000.05 << 10000 << "GOLD MEDAL OF HONOR." << 65535u
+            << Career{1, 1, 10000, 1, 0, 0, 10000};
     }
     void RatingAndMedal() {
         QFETCH(int, gressiks);
@@ -221,6 +221,24 @@ private slots:
         QCOMPARE(f.Host.Message.RowText(2).trimmed(), QStringLiteral("1 MISSIONS (1 COMPLETED)"));
         QVERIFY(f.Host.BetweenMissionButtonsShown);
         QVERIFY(!f.Host.ButtonEnabled[RCommandButton::Nav]);
+    }
+
+    // A win shows the rating window once; the other endings show none.
+    void OnlyAWinShowsTheRatingWindow_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("won") << -4 << 1;
+        QTest::newRow("destroyed") << -2 << 0;
+        QTest::newRow("failed") << -3 << 0;
+    }
+    void OnlyAWinShowsTheRatingWindow() {
+        QFETCH(int, step);
+        QFETCH(int, shown);
+        EndingMission f;
+        f.Game.GressiksAtStart = 1;
+        f.Game.Stardate = f.Game.StartStardate + 2;
+        f.End(step);
+        QCOMPARE(f.Host.RatingWindowsShown, shown);
     }
 
     void DebugWinsAtOnce() {

@@ -3,6 +3,7 @@
 #include "GameFixture.h"
 #include "RecordingSound.h"
 #include "TForm1.h"
+#include "TForm5.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -27,6 +28,8 @@ struct Window {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 Boxes.append(box->text());
                 box->done(QMessageBox::Ok);
+            } else if (auto* rating = qobject_cast<TForm5*>(QApplication::activeModalWidget())) {
+                rating->close();
             }
         });
         BoxCloser.start(5);

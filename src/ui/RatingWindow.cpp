@@ -1,0 +1,8 @@
+#include "TForm1.h"
+#include "TForm5.h"
+
+// The rating and log of the won mission, until the player clicks the window away.
+void TForm1::ShowRatingWindow() {
+    TForm5 window(*Game, Sound.Cues(), *this);
+    window.exec();
+}
