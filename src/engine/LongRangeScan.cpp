@@ -52,7 +52,11 @@ QString RQuorvex::LongRangeCell(int row, int col) {
 }
 
 RColour RQuorvex::RecordCellColour(int row, int col, int code) const {
-    if (row == QuadrantRow && col == QuadrantCol)
+    return QuadrantCodeColour(code, row == QuadrantRow && col == QuadrantCol);
+}
+
+RColour RQuorvex::QuadrantCodeColour(int code, bool shipsQuadrant) {
+    if (shipsQuadrant)
         return Colours::Cyan;
     if (code >= 100)
         return Colours::Red;

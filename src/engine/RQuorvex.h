@@ -192,6 +192,9 @@ public:
     void LongRangeScan();
     void WriteGalaxyMap(bool record);
     void ShowGalacticRecord();
+    // A quadrant's code in the scans: the ship's quadrant cyan, enemies red, a starbase
+    // green, else white.
+    static RColour QuadrantCodeColour(int code, bool shipsQuadrant);
 
     // Shields and damage control.
     std::optional<double> ShieldCommandInput(const QString& typed) const;

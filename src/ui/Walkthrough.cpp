@@ -160,16 +160,6 @@ static_assert(std::size(Pages) == ComputerPage + 1);
 // The sample long-range scan: quadrants 2 to 4 down and 4 to 6 across, the ship in 3,5.
 constexpr int SampleScan[3][3] = {{5, 4, 107}, {10, 113, 8}, {4, 305, 1}};
 
-RColour SampleScanColour(int code, bool shipsQuadrant) {
-    if (shipsQuadrant)
-        return Colours::Cyan;
-    if (code >= 100)
-        return Colours::Red;
-    if (code >= 10)
-        return Colours::Green;
-    return Colours::White;
-}
-
 void ShowSampleLongRangeScan(RTextScreen& screen) {
     const QString dots(19, u'.');
     screen.WriteLine(QStringLiteral("LONG RANGE SENSOR"), Colours::White);
@@ -180,7 +170,8 @@ void ShowSampleLongRangeScan(RTextScreen& screen) {
         screen.WriteText(QStringLiteral(": "), Colours::White);
         for (int col = 0; col < 3; ++col) {
             const int code = SampleScan[row][col];
-            screen.WriteText(Fmt("%03d ", code), SampleScanColour(code, row == 1 && col == 1));
+            screen.WriteText(Fmt("%03d ", code),
+                             RQuorvex::QuadrantCodeColour(code, row == 1 && col == 1));
         }
         screen.WriteLine(QStringLiteral(":"), Colours::White);
         screen.WriteLine(dots, Colours::White);

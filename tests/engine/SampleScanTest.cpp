@@ -4,17 +4,6 @@
 
 namespace {
 
-QStringList CodeRows(const QuadrantTable<int>& codes) {
-    QStringList rows;
-    for (const auto& row : codes) {
-        QString text;
-        for (int code : row)
-            text += QString::number(code);
-        rows.append(text);
-    }
-    return rows;
-}
-
 QStringList TrimmedRows(const QStringList& rows) {
     QStringList trimmed;
     for (QString row : rows) {

@@ -64,6 +64,17 @@ void GameFixture::AddGressik(int slot, int row, int col, double energy) {
     Game.Galaxy[Game.QuadrantRow - 1][Game.QuadrantCol - 1] += 100;
 }
 
+QStringList CodeRows(const QuadrantTable<int>& codes) {
+    QStringList rows;
+    for (const auto& row : codes) {
+        QString text;
+        for (int code : row)
+            text += QString::number(code);
+        rows.append(text);
+    }
+    return rows;
+}
+
 std::vector<double> Sectors(std::initializer_list<std::pair<int, int>> sectors) {
     std::vector<double> draws;
     for (auto [row, col] : sectors)

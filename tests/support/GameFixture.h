@@ -68,6 +68,9 @@ struct GameFixture {
     void AddGressik(int slot, int row, int col, double energy);
 };
 
+// The sector codes a row of digits each, as the sector view's rows run.
+QStringList CodeRows(const QuadrantTable<int>& codes);
+
 // Draws that place objects on the given sectors, each as a row draw and a column draw.
 std::vector<double> Sectors(std::initializer_list<std::pair<int, int>> sectors);
 

@@ -154,17 +154,6 @@ QStringList ShownRows(const RCellGrid& screen) {
     return rows;
 }
 
-QStringList CodeRows(const QuadrantTable<int>& codes) {
-    QStringList rows;
-    for (const auto& row : codes) {
-        QString text;
-        for (int code : row)
-            text += QString::number(code);
-        rows.append(text);
-    }
-    return rows;
-}
-
 // Which sectors of the sector view show anything: '#' for a sector with a lit pixel,
 // '.' for a black one.
 QStringList LitSectors(const QImage& view) {
