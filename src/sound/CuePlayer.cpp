@@ -11,6 +11,9 @@ namespace {
 // Short enough that a cue is heard within a few hundredths of a second, long enough that
 // a busy machine does not starve the stream.
 constexpr int StreamMilliseconds = 30;
+// The game's cues and the server's loop sound at once, each from its own process: at this
+// volume their loudest moments still add up below full scale.
+constexpr qreal StreamVolume = 0.6;
 // How much longer than its sound a purge may wait before it gives up on the device.
 constexpr int PurgeGraceMilliseconds = 250;
 
@@ -48,6 +51,7 @@ void RCuePlayer::Prepare() {
 void RCuePlayer::OpenStream() {
     Sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), PlayerFormat());
     Sink->setBufferSize(PlayerRate * PlayerFrameBytes * StreamMilliseconds / 1000);
+    Sink->setVolume(StreamVolume);
     Sink->start(&Source);
     Streaming = Sink->error() == QAudio::NoError && Sink->state() != QAudio::StoppedState;
     for (int cue = Cues::TorpedoLaunch; cue <= Cues::RatingMusic; ++cue)
