@@ -50,7 +50,9 @@ TForm5::TForm5(const RQuorvex& game, RCueOutput& cues, QWidget& owner)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    Label1 = WhiteLabel(this, QStringLiteral("DejaVu Sans Mono"), 11);
+    // DejaVu Sans Mono is wider than the design's font: at 10 pixels its lines are as wide,
+    // so the centred log keeps clear of the rating beside it.
+    Label1 = WhiteLabel(this, QStringLiteral("DejaVu Sans Mono"), 10);
     Label1->move(152, 24);
     Label2 = WhiteLabel(this, QStringLiteral("DejaVu Sans"), 32);
     Label2->setGeometry(24, 195, 289, 41);

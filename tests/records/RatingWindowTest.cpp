@@ -122,6 +122,20 @@ private slots:
         QCOMPARE(log->y() + log->height(), bottom);
     }
 
+    // The widest lines a mission logs, the scan beside the status, pass beside the filled
+    // rating without being covered by it.
+    void TheWidestLogLinesClearTheRating() {
+        RatingWindow w({0, 0, 1018, 740});
+        const QString scanRow = QStringLiteral(
+            "  *   *                   *              PHOTON TORPEDOES     10\r\n");
+        w.Fixture.Game.Log = {{3300, scanRow + QStringLiteral("HULL INTACT.\r\n")}};
+        w.Form.show();
+        QVERIFY2(w.Form.Label1->x() > w.Form.Label2->geometry().right(),
+                 qPrintable(QStringLiteral("log at %1, rating to %2")
+                                .arg(w.Form.Label1->x())
+                                .arg(w.Form.Label2->geometry().right())));
+    }
+
     void PlaysTheMusicAndEndsItOnClosing() {
         RatingWindow w;
         w.Form.show();
