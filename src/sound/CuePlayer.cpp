@@ -51,11 +51,23 @@ void RCuePlayer::Prepare() {
 void RCuePlayer::OpenStream() {
     Sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), PlayerFormat());
     Sink->setBufferSize(PlayerRate * PlayerFrameBytes * StreamMilliseconds / 1000);
-    Sink->setVolume(StreamVolume);
+    Sink->setVolume(Volume());
     Sink->start(&Source);
     Streaming = Sink->error() == QAudio::NoError && Sink->state() != QAudio::StoppedState;
     for (int cue = Cues::TorpedoLaunch; cue <= Cues::RatingMusic; ++cue)
         Frames(cue);
+}
+
+qreal RCuePlayer::Volume() const {
+    return Muted ? 0.0 : StreamVolume;
+}
+
+void RCuePlayer::SetMuted(bool muted) {
+    Muted = muted;
+    QMetaObject::invokeMethod(&AudioContext, [this] {
+        if (Sink)
+            Sink->setVolume(Volume());
+    });
 }
 
 QByteArray RCuePlayer::Frames(int cue) {
@@ -85,7 +97,8 @@ void RCuePlayer::Loop(int cue) {
 
 void RCuePlayer::Purge(int cue) {
     Start(cue, false);
-    if (!Streaming)
+    // Nobody hears a muted purge's cue, so nobody need wait for it.
+    if (!Streaming || Muted)
         return;
     const qsizetype milliseconds = Frames(cue).size() / PlayerFrameBytes * 1000 / PlayerRate;
     Source.WaitForEnd(static_cast<int>(milliseconds) + PurgeGraceMilliseconds);

@@ -27,6 +27,9 @@ public:
     // Opens the audio stream and readies every cue, off the caller's thread.
     void Prepare();
 
+    // Turns the stream's volume down to nothing, or back up; takes effect at once.
+    void SetMuted(bool muted);
+
     void Play(int cue) override;
     void Loop(int cue) override;
     void Purge(int cue) override;
@@ -42,8 +45,10 @@ private:
     QHash<int, QByteArray> Cache;
     // Whether the audio stream runs; until it is known, nothing waits for a sound.
     std::atomic<bool> Streaming = false;
+    std::atomic<bool> Muted = false;
 
     QByteArray Frames(int cue);
     void Start(int cue, bool looped);
     void OpenStream();
+    qreal Volume() const;
 };

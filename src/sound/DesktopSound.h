@@ -13,6 +13,7 @@ public:
 
     RCueOutput& Cues() override { return Player; }
     void PrepareCues() override { Player.Prepare(); }
+    void MuteCues(bool muted) override { Player.SetMuted(muted); }
     qint64 StartServer() override;
     bool OpenLink(qint64 serverPid) override;
     bool Poke(int state) override;

@@ -13,6 +13,8 @@ public:
     virtual RCueOutput& Cues() = 0;
     // Readies the cues off the window's thread.
     virtual void PrepareCues() = 0;
+    // Silences this process's cues, the one playing included, or lets them sound again.
+    virtual void MuteCues(bool muted) = 0;
     // Starts the sound server of this game; its process id, or -1.
     virtual qint64 StartServer() = 0;
     // Opens the conversation with the server started as serverPid (-1: none was started).

@@ -114,6 +114,7 @@ void TForm1::Slide(QWidget* panel) {
     auto* slider = new TComPanelSlider(Panel2, PaintBox2, SlideStepMilliseconds);
     slider->TargetPanel = panel;
     connect(slider, &QThread::finished, slider, &QObject::deleteLater);
+    connect(slider, &QThread::finished, this, [this, panel] { FocusOpenedPanel(panel); });
     Slides.append(slider);
     slider->start();
 }

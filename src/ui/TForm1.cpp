@@ -33,9 +33,12 @@ TForm1::TForm1(RRandomSource& random, RGameSound& sound, QWidget* parent)
     : QWidget(parent), Random(random), Sound(sound) {
     setupUi(this);
     setFixedSize(size());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     ConnectControls();
+    SetUpKeyboard();
+    RestoreSoundChoice();
 }
 
 TForm1::~TForm1() {
@@ -59,13 +62,6 @@ void TForm1::ConnectControls() {
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
     connect(new RClickFilter(Image1), &RClickFilter::Clicked, this, &TForm1::Image1Click);
-    // Enter in a panel's edit box presses that panel's "Enter".
-    for (auto [edit, enter] : {std::pair{LabeledEdit1, Button1},
-                               {LabeledEdit2, Button1},
-                               {LabeledEdit3, Button2},
-                               {LabeledEdit4, Button3},
-                               {LabeledEdit5, Button4}})
-        connect(edit, &QLineEdit::returnPressed, enter, &QPushButton::click);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -265,11 +261,6 @@ void TForm1::LinkSoundServer() {
     if (!Sound.OpenLink(SoundServerProcess) || !Sound.Poke(SoundState))
         SoundProcessError();
     SoundLinked = true;
-}
-
-void TForm1::SendSoundState(int state) {
-    if (!Sound.Poke(state))
-        SoundProcessError();
 }
 
 void TForm1::PlayCue(int cue) {

@@ -51,6 +51,10 @@ public:
     qint64 SoundServerProcess = -1;
     // Whether the game has opened its conversation with the sound server.
     bool SoundLinked = false;
+    // Whether the player has turned the sound off.
+    bool Muted = false;
+    // The state the game last asked the sound server for, heard again on unmuting.
+    int GameSoundState = -1;
 
     // What the game asks of the window.
     RTextScreen& Screen(RScreen which) override;
@@ -99,12 +103,15 @@ public:
     void SpeedButton1Click();
     // The small title picture opens the title window.
     void Image1Click();
+    // Turns every sound of the game off or on again, and remembers the choice.
+    void SetMuted(bool muted);
 
     // True while a panel is sliding.
     bool Sliding() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -127,6 +134,9 @@ private:
     RQVScreen* CreateScreen(QWidget* owner, int columns, int rows, int dotScale, int columnGap,
                             int rowGap);
     void ConnectControls();
+    void SetUpKeyboard();
+    void RestoreSoundChoice();
+    void FocusOpenedPanel(QWidget* panel);
 
     // Closes the other open panels, fills this one if it is about to open, and slides it.
     void TogglePanel(QWidget* panel, void (TForm1::*fill)());

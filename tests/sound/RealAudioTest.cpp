@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // Quieter than any cue, louder than the silence of a null sink.
@@ -42,6 +44,37 @@ private slots:
         qInfo("the phaser shot sounded for %.2f s", seconds);
         QVERIFY2(seconds > 0.8 && seconds < 1.15, qPrintable(QString::number(seconds)));
         QVERIFY(*std::max_element(levels.begin(), levels.end()) > -20);
+    }
+
+    // A muted player's cues reach the output as silence, the one playing included, and
+    // sound again once it is unmuted.
+    void AMutedPlayerIsSilent() {
+        RCuePlayer player;
+        player.Prepare();
+        QTest::qWait(300);
+        Sink->StartRecording();
+        QTest::qWait(200);
+        player.Loop(Cues::ShipHumLoop);
+        QTest::qWait(600);
+        player.SetMuted(true);
+        QTest::qWait(300);
+        player.Play(Cues::PhaserShot);
+        QTest::qWait(700);
+        player.SetMuted(false);
+        QTest::qWait(500);
+        const QList<double> levels = LevelsPerWindow(Sink->StopRecording(), Window);
+        const auto [first, last] = LoudSpan(levels, Audible);
+        QVERIFY2(first >= 0, "nothing arrived before the muting");
+        const auto quiet = [&](int from, int to) {
+            return std::all_of(levels.begin() + from, levels.begin() + to,
+                               [](double level) { return level < Audible; });
+        };
+        // Muted from about 800 ms to 1800 ms after the recording began: allow for the
+        // stream's buffer at either end.
+        const int mutedFrom = 1000 / Window, mutedTo = 1700 / Window;
+        QVERIFY(levels.size() > mutedTo);
+        QVERIFY2(quiet(mutedFrom, mutedTo), "a muted cue sounded");
+        QVERIFY2(last > mutedTo, "the phaser shot did not sound again after unmuting");
     }
 
     // The server's loop plays on past its length, an effect cue of the game does not stop

@@ -18,9 +18,11 @@ public:
     QList<int> Pokes;
     bool LinkClosed = false;
     QList<qint64> Terminated;
+    bool CuesMuted = false;
 
     RCueOutput& Cues() override { return *this; }
     void PrepareCues() override {}
+    void MuteCues(bool muted) override { CuesMuted = muted; }
     qint64 StartServer() override {
         ++ServerStarted;
         return ServerStarts ? ServerPid : -1;

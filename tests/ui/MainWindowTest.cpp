@@ -3,6 +3,7 @@
 #include "RecordingSound.h"
 #include "TForm1.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -438,6 +439,101 @@ private slots:
         w->Form.close();
         QVERIFY(!w->Form.Sliding());
         delete w;
+    }
+
+    // Every command has a key, named in its tool tip; a panel opened by its key takes the
+    // keys in its first box, with the text ready to be typed over, and Esc slides it away.
+    void EveryCommandHasItsKey_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("firstBox");
+        QTest::newRow("NAV") << "BitBtn1" << (Qt::ALT | Qt::Key_N) << "Panel1" << "LabeledEdit1";
+        QTest::newRow("SHE") << "BitBtn2" << (Qt::ALT | Qt::Key_S) << "Panel4" << "LabeledEdit3";
+        QTest::newRow("PHA") << "BitBtn3" << (Qt::ALT | Qt::Key_P) << "Panel5" << "LabeledEdit4";
+        QTest::newRow("TOR") << "BitBtn4" << (Qt::ALT | Qt::Key_T) << "Panel6" << "LabeledEdit5";
+        QTest::newRow("COM") << "BitBtn5" << (Qt::ALT | Qt::Key_C) << "Panel7" << "PageControl1";
+    }
+    void EveryCommandHasItsKey() {
+        QFETCH(QString, button);
+        QFETCH(QKeyCombination, key);
+        QFETCH(QString, panel);
+        QFETCH(QString, firstBox);
+        Window w;
+        w.SetEnemies({200, 0, 0});
+        QApplication::setActiveWindow(&w.Form);
+        QVERIFY(QTest::qWaitForWindowActive(&w.Form));
+        const QString keyText = QKeySequence(key).toString(QKeySequence::NativeText);
+        QVERIFY2(w.Form.findChild<QWidget*>(button)->toolTip().contains(keyText),
+                 qPrintable(keyText));
+
+        // A button's key clicks it a moment later, as a click that shows.
+        QTest::keyClick(&w.Form, key.key(), key.keyboardModifiers());
+        auto* opened = w.Form.findChild<QWidget*>(panel);
+        QTRY_VERIFY(opened->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Form.Sliding(), 5000);
+        // The library computer's pages hand their focus to their tab bar.
+        QWidget* box = w.Form.findChild<QWidget*>(firstBox);
+        QTRY_COMPARE(QApplication::focusWidget(), box->focusProxy() ? box->focusProxy() : box);
+        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            QCOMPARE(edit->selectedText(), edit->text());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Form.Sliding(), 5000);
+        QVERIFY(!opened->isVisible());
+    }
+
+    // Return presses the open panel's "Enter" wherever the focus is in the window.
+    void ReturnAnywherePressesTheOpenPanelsEnter() {
+        Window w;
+        QApplication::setActiveWindow(&w.Form);
+        QVERIFY(QTest::qWaitForWindowActive(&w.Form));
+        QTest::keyClick(&w.Form, Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), w.Form.LabeledEdit3);
+        QTest::keyClicks(w.Form.LabeledEdit3, QStringLiteral("100"));
+        w.Form.BitBtn5->setFocus();
+        QTest::keyClick(w.Form.BitBtn5, Qt::Key_Return);
+        QCOMPARE(w.Game.Shields, 100.0);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Form.Sliding(), 5000);
+        QVERIFY(!w.Form.Panel4->isVisible());
+        QVERIFY(!w.Form.Panel7->isVisible());
+    }
+
+    // Before a mission F1 turns the walkthrough's pages and the "new" key starts one.
+    void TheBetweenMissionButtonsHaveKeys() {
+        RGrowingDraws random{QuietGalaxy().List()};
+        random.Add(QuietEntry());
+        RRecordingSound sound;
+        TForm1 form(random, sound);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(form.Button6->toolTip().contains(QStringLiteral("F1")));
+        QTest::keyClick(&form, Qt::Key_F1);
+        QTRY_COMPARE(form.Button6->text(), QStringLiteral("Continue"));
+
+        const QKeySequence newKey(QKeySequence::New);
+        QVERIFY(form.Button5->toolTip().contains(newKey.toString(QKeySequence::NativeText)));
+        QTest::keySequence(&form, newKey);
+        QTRY_COMPARE(form.Game->Step, 0);
+        QVERIFY(!form.Button5->isVisible());
+    }
+
+    // Tab goes through the controls as they lie: the command buttons left to right, then
+    // the open panel's boxes and its "Enter".
+    void TabFollowsTheLayout() {
+        Window w;
+        w.Press(w.Form.BitBtn1);
+        w.Form.BitBtn1->setFocus();
+        QList<QWidget*> visited;
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget());
+        }
+        const QList<QWidget*> expected = {w.Form.BitBtn2,     w.Form.BitBtn3,      w.Form.BitBtn4,
+                                          w.Form.BitBtn5,     w.Form.SoundButton,  w.Form.SpeedButton1,
+                                          w.Form.LabeledEdit1, w.Form.LabeledEdit2, w.Form.Button1};
+        QCOMPARE(visited, expected);
     }
 };
 

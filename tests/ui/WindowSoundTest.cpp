@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -47,6 +48,46 @@ class WindowSoundTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each test starts with the sound on, whatever the one before chose.
+    void init() { QSettings(QStringLiteral("Quorvex"), QStringLiteral("Quorvex")).clear(); }
+
+    // Muting silences the game's cues and sends the server silence, also for the states
+    // that follow; unmuting sends the state the game last asked for.
+    void MutingSilencesBothProcesses() {
+        Window w;
+        w.NewMission();
+        QCOMPARE(w.Sound.Pokes, (QList<int>{-1, 1}));
+        QVERIFY(w.Form->SoundButton->toolTip().contains(QStringLiteral("Alt+M")));
+        w.Form->SoundButton->click();
+        QVERIFY(w.Sound.CuesMuted);
+        QCOMPARE(w.Sound.Pokes, (QList<int>{-1, 1, -1}));
+        w.Form->SendSoundState(SoundStates::RedAlert);
+        QCOMPARE(w.Sound.Pokes.last(), SoundStates::Silence);
+
+        w.Form->SoundButton->click();
+        QVERIFY(!w.Sound.CuesMuted);
+        QCOMPARE(w.Sound.Pokes, (QList<int>{-1, 1, -1, -1, SoundStates::RedAlert}));
+        QVERIFY(w.Boxes.isEmpty());
+    }
+
+    // The choice outlives the window: the next game starts muted, and its first mission
+    // links with silence and keeps it.
+    void TheChoiceIsRemembered() {
+        {
+            Window first;
+            QApplication::setActiveWindow(first.Form.get());
+            QVERIFY(QTest::qWaitForWindowActive(first.Form.get()));
+            QTest::keyClick(first.Form.get(), Qt::Key_M, Qt::AltModifier);
+            QTRY_VERIFY(first.Form->Muted);
+        }
+        Window second;
+        QVERIFY(second.Form->Muted);
+        QVERIFY(second.Form->SoundButton->isChecked());
+        QVERIFY(second.Sound.CuesMuted);
+        second.NewMission();
+        QCOMPARE(second.Sound.Pokes, (QList<int>{-1, -1}));
+    }
+
     void TheFirstMissionLinksAndEveryScanSends() {
         Window w;
         QCOMPARE(w.Sound.LinksOpened, 0);

@@ -1,0 +1,82 @@
+#include "TForm1.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+// A button's key, given with what the button does.
+void SetKey(QAbstractButton* button, const QKeySequence& key, const QString& purpose) {
+    button->setShortcut(key);
+    button->setToolTip(
+        QStringLiteral("%1 (%2)").arg(purpose, key.toString(QKeySequence::NativeText)));
+}
+
+} // namespace
+
+// Every command has a key, so that a mission can be played without the mouse; Tab goes
+// through the controls as they lie, top to bottom and left to right.
+void TForm1::SetUpKeyboard() {
+    SetKey(BitBtn1, QKeySequence(Qt::ALT | Qt::Key_N), QStringLiteral("Navigation"));
+    SetKey(BitBtn2, QKeySequence(Qt::ALT | Qt::Key_S), QStringLiteral("Shields"));
+    SetKey(BitBtn3, QKeySequence(Qt::ALT | Qt::Key_P), QStringLiteral("Phasers"));
+    SetKey(BitBtn4, QKeySequence(Qt::ALT | Qt::Key_T), QStringLiteral("Photon torpedoes"));
+    SetKey(BitBtn5, QKeySequence(Qt::ALT | Qt::Key_C), QStringLiteral("Library computer"));
+    SetKey(SpeedButton1, QKeySequence(Qt::ALT | Qt::Key_L), QStringLiteral("Captain's log"));
+    SetKey(Button5, QKeySequence::New, QStringLiteral("Start a new mission"));
+    SetKey(Button6, QKeySequence(Qt::Key_F1), QStringLiteral("Explain the game, page by page"));
+    SetKey(SoundButton, QKeySequence(Qt::ALT | Qt::Key_M), QStringLiteral("Sound on or off"));
+
+    const QList<QWidget*> order = {Button5,      Button6,      BitBtn1,      BitBtn2,
+                                   BitBtn3,      BitBtn4,      BitBtn5,      SoundButton,
+                                   SpeedButton1, LabeledEdit1, LabeledEdit2, Button1,
+                                   LabeledEdit3, Button2,      LabeledEdit4, Button3,
+                                   LabeledEdit5, Button4,      PageControl1};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+// Return presses the open panel's "Enter" wherever the focus is; Esc slides the open
+// panel away. An edit box passes both keys on to here.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const struct {
+        QWidget* Panel;
+        QAbstractButton* Opener;
+        QPushButton* Enter;
+    } panels[] = {{Panel1, BitBtn1, Button1},
+                  {Panel4, BitBtn2, Button2},
+                  {Panel5, BitBtn3, Button3},
+                  {Panel6, BitBtn4, Button4},
+                  {Panel7, BitBtn5, nullptr}};
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->key() == Qt::Key_Escape;
+    if (!enter && !escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    for (const auto& panel : panels) {
+        if (!PanelOpen(panel.Panel))
+            continue;
+        if (escape)
+            panel.Opener->click();
+        else if (panel.Enter)
+            panel.Enter->click();
+    }
+}
+
+// A panel that has opened takes the keys in its first box, its text ready to be typed over.
+void TForm1::FocusOpenedPanel(QWidget* panel) {
+    if (!panel->isVisible())
+        return;
+    const std::pair<QWidget*, QWidget*> firstBoxes[] = {{Panel1, LabeledEdit1},
+                                                        {Panel4, LabeledEdit3},
+                                                        {Panel5, LabeledEdit4},
+                                                        {Panel6, LabeledEdit5},
+                                                        {Panel7, PageControl1}};
+    for (auto [owner, box] : firstBoxes) {
+        if (owner != panel)
+            continue;
+        box->setFocus(Qt::TabFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(box))
+            edit->selectAll();
+    }
+}
