@@ -1,11 +1,14 @@
 #include "Application.h"
 #include "DesktopSound.h"
+#include "FittedWindow.h"
+#include "ScreenFit.h"
 #include "SoundServerRole.h"
 #include "TForm1.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char** argv) {
     // The sound server shows no window and needs no display.
@@ -23,6 +26,13 @@ int main(int argc, char** argv) {
     RSeededRandom random(arguments.Seed ? *arguments.Seed : RSeededRandom::ClockSeed());
     RDesktopSound sound(QCoreApplication::applicationFilePath());
     TForm1 form(random, sound);
-    form.show();
+    // On a screen too small for it the window shrinks as a whole.
+    std::optional<RFittedWindow> fitted;
+    if (const std::optional<double> factor = ShrinkToFitScreen()) {
+        fitted.emplace(form, *factor);
+        fitted->show();
+    } else {
+        form.show();
+    }
     return application.exec();
 }
