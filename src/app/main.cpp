@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     // Neither do the help and the version.
     if (AsksForInformation(commandLine)) {
         QCoreApplication application(argc, argv);
-        AnswerInformation(application);
+        return AnswerInformation(application);
     }
     QApplication application(argc, argv);
     const RGameArguments arguments = ParseGameArguments(application.arguments());

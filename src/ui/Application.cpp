@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QIcon>
 
+#include <cstdio>
+
 namespace {
 
 const QString ProgramName = QStringLiteral("Quorvex");
@@ -63,17 +65,17 @@ bool AsksForInformation(const QStringList& arguments) {
            options.Parser.isSet(options.Version);
 }
 
-void AnswerInformation(const QCoreApplication& application) {
+int AnswerInformation(const QCoreApplication& application) {
     RGameOptions options;
     options.Parser.parse(application.arguments());
+    QString answer = options.Parser.helpText();
     if (options.Parser.isSet(options.Version)) {
         // The title window's text without its leading word: "Quorvex 3.1.0.0".
         const QString version = VersionText(FileVersionNumber(application.applicationFilePath()));
-        QCoreApplication::setApplicationName(ProgramName);
-        QCoreApplication::setApplicationVersion(version.section(QLatin1Char(' '), 1));
-        options.Parser.showVersion();
+        answer = ProgramName + QLatin1Char(' ') + version.section(QLatin1Char(' '), 1) + '\n';
     }
-    options.Parser.showHelp();
+    std::fputs(qPrintable(answer), stdout);
+    return 0;
 }
 
 RGameArguments ParseGameArguments(const QStringList& arguments) {

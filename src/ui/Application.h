@@ -22,8 +22,8 @@ bool SoundServerRole(const QStringList& arguments);
 bool AsksForInformation(const QStringList& arguments);
 
 // Prints the help, or the version read from the program file as the title window reads
-// it, on standard output and ends the program with exit code 0.
-[[noreturn]] void AnswerInformation(const QCoreApplication& application);
+// it, on standard output; returns the program's exit code.
+int AnswerInformation(const QCoreApplication& application);
 
 // What the game role takes from its command line: --seed N plays the galaxy of seed N,
 // the same one the headless driver plays with that seed.
