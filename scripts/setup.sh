@@ -8,6 +8,7 @@ QUORVEX_PACKAGES=(
     fonts-dejavu-core
     xvfb xauth xdotool
     pulseaudio pulseaudio-utils
+    desktop-file-utils appstream dpkg-dev man-db
 )
 
 install_missing_packages() {

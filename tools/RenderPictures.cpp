@@ -1,11 +1,12 @@
 // render_pictures: draws one SVG picture at its own size into a BMP or PNG, at build time.
 //
-//   render_pictures [--key RRGGBB | --alpha] picture.svg picture.bmp|picture.png
+//   render_pictures [--key RRGGBB | --alpha] [--size N] picture.svg picture.bmp|picture.png
 //
 // Without options the picture is opaque, on black wherever the drawing leaves it bare,
 // and saved as 24-bit. --key gives the picture that background colour, exactly, and a
 // subject with hard edges: the sector view leaves the key colour out, and a blended edge
 // pixel would show as a pale fringe. --alpha keeps the transparency (button glyphs, as PNG).
+// --size draws the picture N x N pixels instead (the program icon at each theme size).
 
 #include "KeyOutside.h"
 
@@ -30,8 +31,8 @@ void NoteWarning(QtMsgType type, const QMessageLogContext&, const QString& messa
         Warned = true;
 }
 
-QImage Render(QSvgRenderer& drawing, QRgb background) {
-    QImage picture(drawing.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+QImage Render(QSvgRenderer& drawing, QSize size, QRgb background) {
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(background);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -55,7 +56,10 @@ int main(int argc, char* argv[]) {
                                        QStringLiteral("RRGGBB"));
     const QCommandLineOption alphaOption(QStringLiteral("alpha"),
                                          QStringLiteral("Keep the transparency."));
-    parser.addOptions({keyOption, alphaOption});
+    const QCommandLineOption sizeOption(QStringLiteral("size"),
+                                        QStringLiteral("Draw the picture N x N pixels."),
+                                        QStringLiteral("N"));
+    parser.addOptions({keyOption, alphaOption, sizeOption});
     parser.addPositionalArgument(QStringLiteral("svg"), QStringLiteral("The drawing."));
     parser.addPositionalArgument(QStringLiteral("picture"),
                                  QStringLiteral("The picture to write, .bmp or .png."));
@@ -67,18 +71,25 @@ int main(int argc, char* argv[]) {
     QSvgRenderer drawing(files[0]);
     if (!drawing.isValid() || drawing.defaultSize().isEmpty())
         return Fail(QStringLiteral("cannot read %1").arg(files[0]));
+    QSize size = drawing.defaultSize();
+    if (parser.isSet(sizeOption)) {
+        const int side = parser.value(sizeOption).toInt();
+        if (side <= 0)
+            return Fail(QStringLiteral("bad size %1").arg(parser.value(sizeOption)));
+        size = QSize(side, side);
+    }
 
     QImage picture;
     if (parser.isSet(keyOption)) {
         const QColor key(QLatin1Char('#') + parser.value(keyOption));
         if (!key.isValid())
             return Fail(QStringLiteral("bad key colour %1").arg(parser.value(keyOption)));
-        picture = KeyOutside(Render(drawing, qRgba(0, 0, 0, 0)), key.rgb())
+        picture = KeyOutside(Render(drawing, size, qRgba(0, 0, 0, 0)), key.rgb())
                       .convertToFormat(QImage::Format_RGB888);
     } else if (parser.isSet(alphaOption)) {
-        picture = Render(drawing, qRgba(0, 0, 0, 0)).convertToFormat(QImage::Format_ARGB32);
+        picture = Render(drawing, size, qRgba(0, 0, 0, 0)).convertToFormat(QImage::Format_ARGB32);
     } else {
-        picture = Render(drawing, qRgb(0, 0, 0)).convertToFormat(QImage::Format_RGB888);
+        picture = Render(drawing, size, qRgb(0, 0, 0)).convertToFormat(QImage::Format_RGB888);
     }
     if (Warned)
         return Fail(QStringLiteral("cannot draw all of %1").arg(files[0]));

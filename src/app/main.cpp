@@ -11,10 +11,16 @@
 #include <optional>
 
 int main(int argc, char** argv) {
+    const QStringList commandLine(argv, argv + argc);
     // The sound server shows no window and needs no display.
-    if (SoundServerRole(QStringList(argv, argv + argc))) {
+    if (SoundServerRole(commandLine)) {
         QCoreApplication application(argc, argv);
         return RunSoundServer(application);
+    }
+    // Neither do the help and the version.
+    if (AsksForInformation(commandLine)) {
+        QCoreApplication application(argc, argv);
+        return AnswerInformation(application);
     }
     QApplication application(argc, argv);
     const RGameArguments arguments = ParseGameArguments(application.arguments());

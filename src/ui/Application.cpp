@@ -1,11 +1,51 @@
 #include "Application.h"
 
+#include "FileVersion.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFont>
+#include <QIcon>
+
+#include <cstdio>
+
+namespace {
+
+const QString ProgramName = QStringLiteral("Quorvex");
+
+// The options of the game role, with the help and version options every program has.
+struct RGameOptions {
+    QCommandLineParser Parser;
+    const QCommandLineOption Help = Parser.addHelpOption();
+    const QCommandLineOption Version = Parser.addVersionOption();
+    const QCommandLineOption Seed{QStringLiteral("seed"),
+                                  QStringLiteral("Plays the galaxy of seed <N> again."),
+                                  QStringLiteral("N")};
+
+    RGameOptions() {
+        Parser.setApplicationDescription(
+            QStringLiteral("Command the starship ORVANTE and destroy every GRESSIK battle "
+                           "cruiser within 30 stardates."));
+        Parser.addOption(Seed);
+    }
+};
+
+// Every size of the icon that the build rendered; the desktop picks the one it needs.
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const QFileInfo& picture : QDir(QStringLiteral(":/icon")).entryInfoList())
+        icon.addFile(picture.filePath());
+    return icon;
+}
+
+} // namespace
 
 void SetUpApplication(QApplication& application) {
-    application.setApplicationName(QStringLiteral("Quorvex"));
+    application.setApplicationName(ProgramName);
+    // The id names the desktop entry, so the desktop matches the window to its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEX_APP_ID));
+    QApplication::setWindowIcon(ProgramIcon());
     // DejaVu Sans stands in for the design font, at the design's 11 pixels.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
@@ -16,29 +56,48 @@ bool SoundServerRole(const QStringList& arguments) {
     return arguments.size() > 1 && arguments[1].trimmed().toUpper() == QStringLiteral("/SOUND");
 }
 
+bool AsksForInformation(const QStringList& arguments) {
+    RGameOptions options;
+    // Mistakes elsewhere on the line are reported only when the game starts: Qt's own
+    // options, such as -platform, are known only to the window system.
+    options.Parser.parse(arguments);
+    return options.Parser.isSet(options.Help) || options.Parser.isSet(QStringLiteral("help-all")) ||
+           options.Parser.isSet(options.Version);
+}
+
+int AnswerInformation(const QCoreApplication& application) {
+    RGameOptions options;
+    options.Parser.parse(application.arguments());
+    QString answer = options.Parser.helpText();
+    if (options.Parser.isSet(options.Version)) {
+        // The title window's text without its leading word: "Quorvex 3.1.0.0".
+        const QString version = VersionText(FileVersionNumber(application.applicationFilePath()));
+        answer = ProgramName + QLatin1Char(' ') + version.section(QLatin1Char(' '), 1) + '\n';
+    }
+    std::fputs(qPrintable(answer), stdout);
+    return 0;
+}
+
 RGameArguments ParseGameArguments(const QStringList& arguments) {
-    QCommandLineParser parser;
-    const QCommandLineOption seed(QStringLiteral("seed"),
-                                  QStringLiteral("Plays the galaxy of seed <N> again."),
-                                  QStringLiteral("N"));
-    parser.addOption(seed);
+    RGameOptions options;
     RGameArguments parsed;
-    if (!parser.parse(arguments)) {
-        parsed.Problem = parser.errorText();
+    if (!options.Parser.parse(arguments)) {
+        parsed.Problem = options.Parser.errorText();
         return parsed;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        parsed.Problem = QStringLiteral("Unexpected argument: ") + parser.positionalArguments()[0];
+    const QStringList positional = options.Parser.positionalArguments();
+    if (!positional.isEmpty()) {
+        parsed.Problem = QStringLiteral("Unexpected argument: ") + positional[0];
         return parsed;
     }
-    if (parser.isSet(seed)) {
+    if (options.Parser.isSet(options.Seed)) {
+        const QString text = options.Parser.value(options.Seed);
         bool ok = false;
-        const std::uint64_t number = parser.value(seed).toULongLong(&ok);
+        const std::uint64_t number = text.toULongLong(&ok);
         if (ok)
             parsed.Seed = number;
         else
-            parsed.Problem =
-                QStringLiteral("The seed must be a whole number: ") + parser.value(seed);
+            parsed.Problem = QStringLiteral("The seed must be a whole number: ") + text;
     }
     return parsed;
 }

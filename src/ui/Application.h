@@ -7,13 +7,23 @@
 #include <optional>
 
 class QApplication;
+class QCoreApplication;
 
-// What every window of the game expects of the application: its name and the design font.
+// What every window of the game expects of the application: its name, the design font,
+// and the program icon and desktop entry that the desktop shows beside its windows.
 void SetUpApplication(QApplication& application);
 
 // Whether the program was started as the sound server: its first argument is "/SOUND",
 // in any case and with any blanks around it.
 bool SoundServerRole(const QStringList& arguments);
+
+// Whether the command line asks for --help or --version. These are answered before the
+// game opens its window system, so they work without a display.
+bool AsksForInformation(const QStringList& arguments);
+
+// Prints the help, or the version read from the program file as the title window reads
+// it, on standard output; returns the program's exit code.
+int AnswerInformation(const QCoreApplication& application);
 
 // What the game role takes from its command line: --seed N plays the galaxy of seed N,
 // the same one the headless driver plays with that seed.
