@@ -1,5 +1,6 @@
 // Times the start of the game, from launching the process to its first painted main
-// window, beside the same for a minimal Qt window program, and prints the ratio.
+// window, beside the same for two minimal Qt window programs, and prints the ratios: one
+// window is empty, the other shows one line of text and so pays the font set-up too.
 #include "Application.h"
 #include "DesktopSound.h"
 #include "Median.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 
 #include <algorithm>
@@ -43,6 +45,12 @@ int RunChild(const QString& kind, int argc, char** argv) {
     }
     QWidget window;
     window.resize(1018, 740);
+    if (kind == QStringLiteral("text")) {
+        auto* line = new QLabel(QStringLiteral("YOUR ORDERS ARE AS FOLLOWS:"), &window);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(11);
+        line->setFont(font);
+    }
     window.installEventFilter(&firstPaint);
     window.show();
     return application.exec();
@@ -71,14 +79,17 @@ int main(int argc, char** argv) {
 
     QCoreApplication application(argc, argv);
     const QString program = QCoreApplication::applicationFilePath();
-    std::vector<double> games, minimals;
+    std::vector<double> games, minimals, texts;
     for (int round = 0; round < 31; ++round) {
         games.push_back(TimeStart(program, QStringLiteral("game")));
         minimals.push_back(TimeStart(program, QStringLiteral("minimal")));
+        texts.push_back(TimeStart(program, QStringLiteral("text")));
     }
     const double game = Median(games);
     const double minimal = Median(minimals);
-    std::printf("start to first paint: game %.1f ms, minimal window %.1f ms, ratio %.2f\n", game,
-                minimal, game / minimal);
+    const double text = Median(texts);
+    std::printf("start to first paint: game %.1f ms, minimal window %.1f ms (ratio %.2f), "
+                "window with a line of text %.1f ms (ratio %.2f; aim: at most 1.3)\n",
+                game, minimal, game / minimal, text, game / text);
     return 0;
 }
