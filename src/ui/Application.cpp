@@ -45,11 +45,16 @@ void SetUpApplication(QApplication& application) {
     application.setApplicationName(ProgramName);
     // The id names the desktop entry, so the desktop matches the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEX_APP_ID));
-    QApplication::setWindowIcon(ProgramIcon());
     // DejaVu Sans stands in for the design font, at the design's 11 pixels.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     application.setFont(font);
+}
+
+// Reading every size of the icon takes longer than painting the window's first picture,
+// so the window shows first and takes its icon after.
+void ShowProgramIcon() {
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 bool SoundServerRole(const QStringList& arguments) {

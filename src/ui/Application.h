@@ -12,6 +12,8 @@ class QCoreApplication;
 // What every window of the game expects of the application: its name, the design font,
 // and the program icon and desktop entry that the desktop shows beside its windows.
 void SetUpApplication(QApplication& application);
+// Gives every window of the game the game's icon.
+void ShowProgramIcon();
 
 // Whether the program was started as the sound server: its first argument is "/SOUND",
 // in any case and with any blanks around it.

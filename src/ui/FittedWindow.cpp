@@ -5,7 +5,6 @@
 
 RFittedWindow::RFittedWindow(QWidget& window, double factor) : Window(window) {
     setWindowTitle(window.windowTitle());
-    setWindowIcon(window.windowIcon());
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -45,20 +45,24 @@ QIcon SpeakerIcon(bool muted) {
 // The player's choice of sound outlives the game.
 void TForm1::RestoreSoundChoice() {
     connect(SoundButton, &QToolButton::toggled, this, &TForm1::SetMuted);
-    SetMuted(GameSettings().value(MutedSetting, false).toBool());
+    ShowSoundChoice(GameSettings().value(MutedSetting, false).toBool());
 }
 
 // Silences the game's own cues and the sound server's loop together; the server hears
 // only the states it always hears, silence while muted and the game's state after.
 void TForm1::SetMuted(bool muted) {
+    ShowSoundChoice(muted);
+    GameSettings().setValue(MutedSetting, muted);
+    if (SoundLinked && !Sound.Poke(muted ? SoundStates::Silence : GameSoundState))
+        SoundProcessError();
+}
+
+void TForm1::ShowSoundChoice(bool muted) {
     Muted = muted;
     const QSignalBlocker quiet(SoundButton);
     SoundButton->setChecked(muted);
     SoundButton->setIcon(SpeakerIcon(muted));
-    GameSettings().setValue(MutedSetting, muted);
     Sound.MuteCues(muted);
-    if (SoundLinked && !Sound.Poke(muted ? SoundStates::Silence : GameSoundState))
-        SoundProcessError();
 }
 
 void TForm1::SendSoundState(int state) {

@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "Application.h"
 #include "CareerRecord.h"
 #include "CareerSummary.h"
 #include "ClickFilter.h"
@@ -140,6 +141,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
 }
 
 void TForm1::FinishStartUp() {
+    ShowProgramIcon();
     SoundServerProcess = Sound.StartServer();
     if (SoundServerProcess == -1)
         SoundProcessError();

@@ -136,6 +136,8 @@ private:
     void ConnectControls();
     void SetUpKeyboard();
     void RestoreSoundChoice();
+    // Takes the choice of sound into the button and the game's cues.
+    void ShowSoundChoice(bool muted);
     void FocusOpenedPanel(QWidget* panel);
 
     // Closes the other open panels, fills this one if it is about to open, and slides it.

@@ -108,6 +108,7 @@ private slots:
 
     void windowShowsTheInstalledIconAndNamesTheDesktopEntry() {
         SetUpApplication(*qApp);
+        ShowProgramIcon();
         QVERIFY(QFileInfo::exists(DataDir + QStringLiteral("/applications/") +
                                   QGuiApplication::desktopFileName() + ".desktop"));
         const QIcon icon = QApplication::windowIcon();

@@ -441,6 +441,18 @@ private slots:
         delete w;
     }
 
+    // The icon comes once the window has painted, so that reading it never delays that.
+    void TheWindowTakesTheIconOnceShown() {
+        QApplication::setWindowIcon(QIcon());
+        RSeededRandom random(1);
+        RRecordingSound sound;
+        TForm1 form(random, sound);
+        QVERIFY(form.windowIcon().isNull());
+        form.show();
+        QTRY_VERIFY(!form.windowIcon().isNull());
+        QCOMPARE(form.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+    }
+
     // Every command has a key, named in its tool tip; a panel opened by its key takes the
     // keys in its first box, with the text ready to be typed over, and Esc slides it away.
     void EveryCommandHasItsKey_data() {
