@@ -128,7 +128,7 @@ private slots:
         QVERIFY2(header.mid(4, 4) == QByteArray(4, '\0'), "the time stamp is left out");
     }
 
-    void manualPageShowsEveryOptionAndFile() {
+    void manualPageShowsEveryOptionKeyAndFile() {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
@@ -136,8 +136,9 @@ private slots:
             RunCommand(QStringLiteral("man"), {"--pager=cat", "--local-file", ManualPage}, environment);
         QVERIFY2(result.ExitCode == 0, result.Errors);
         QVERIFY2(result.Errors.isEmpty(), result.Errors); // the formatter's complaints
-        for (const char* text : {"SYNOPSIS", "OPTIONS", "--seed N", "--help", "--version", "FILES",
-                                 "~/Documents/Quorvex/record.txt", "YYYYMMDD_HHMMSS_RRRR.txt"})
+        for (const char* text : {"SYNOPSIS", "OPTIONS", "--seed N", "--help", "--version", "KEYS",
+                                 "Alt+M", "FILES", "~/Documents/Quorvex/record.txt",
+                                 "YYYYMMDD_HHMMSS_RRRR.txt", "~/.config/Quorvex/Quorvex.conf"})
             QVERIFY2(result.Output.contains(text), text);
     }
 
