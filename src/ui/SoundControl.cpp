@@ -62,6 +62,7 @@ void TForm1::ShowSoundChoice(bool muted) {
     const QSignalBlocker quiet(SoundButton);
     SoundButton->setChecked(muted);
     SoundButton->setIcon(SpeakerIcon(muted));
+    SoundButton->setAccessibleName(muted ? QStringLiteral("Sound off") : QStringLiteral("Sound on"));
     Sound.MuteCues(muted);
 }
 
