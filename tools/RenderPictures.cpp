@@ -8,12 +8,12 @@
 // pixel would show as a pale fringe. --alpha keeps the transparency (button glyphs, as PNG).
 
 #include "KeyOutside.h"
+#include "RenderDrawing.h"
 
 #include <QColor>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QImage>
-#include <QPainter>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -28,15 +28,6 @@ void NoteWarning(QtMsgType type, const QMessageLogContext&, const QString& messa
     std::fprintf(stderr, "render_pictures: %s\n", qPrintable(message));
     if (type != QtDebugMsg && type != QtInfoMsg)
         Warned = true;
-}
-
-QImage Render(QSvgRenderer& drawing, QRgb background) {
-    QImage picture(drawing.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(background);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawing.render(&painter);
-    return picture;
 }
 
 int Fail(const QString& message) {
@@ -73,12 +64,15 @@ int main(int argc, char* argv[]) {
         const QColor key(QLatin1Char('#') + parser.value(keyOption));
         if (!key.isValid())
             return Fail(QStringLiteral("bad key colour %1").arg(parser.value(keyOption)));
-        picture = KeyOutside(Render(drawing, qRgba(0, 0, 0, 0)), key.rgb())
-                      .convertToFormat(QImage::Format_RGB888);
+        picture =
+            KeyOutside(RenderDrawing(drawing, drawing.defaultSize(), qRgba(0, 0, 0, 0)), key.rgb())
+                .convertToFormat(QImage::Format_RGB888);
     } else if (parser.isSet(alphaOption)) {
-        picture = Render(drawing, qRgba(0, 0, 0, 0)).convertToFormat(QImage::Format_ARGB32);
+        picture = RenderDrawing(drawing, drawing.defaultSize(), qRgba(0, 0, 0, 0))
+                      .convertToFormat(QImage::Format_ARGB32);
     } else {
-        picture = Render(drawing, qRgb(0, 0, 0)).convertToFormat(QImage::Format_RGB888);
+        picture = RenderDrawing(drawing, drawing.defaultSize(), qRgb(0, 0, 0))
+                      .convertToFormat(QImage::Format_RGB888);
     }
     if (Warned)
         return Fail(QStringLiteral("cannot draw all of %1").arg(files[0]));

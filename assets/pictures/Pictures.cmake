@@ -2,6 +2,8 @@
 # the size its drawing declares, then embedded as the resources :/pictures/NAME.bmp: an
 # uncompressed picture loads several times faster than a PNG, and the game loads most of
 # them at start-up. Pictures with transparency stay PNG (NAME.png), which keeps it.
+# The drawings themselves go in too, as :/drawings/NAME.svg: on a screen whose device
+# pixel ratio is not 1 the game draws its pictures from them at the size that screen needs.
 
 # Pictures that the sector view draws with their key colour left out, and that colour:
 # the renderer gives them exactly this background and hard-edged subjects.
@@ -10,7 +12,7 @@ set(QUORVEX_PICTURE_KEYS 103=ffffff 104=ffffff 105=ffffff 106=232323)
 set(QUORVEX_PICTURES_WITH_ALPHA BITBTN1 BITBTN2)
 
 # quorvex_add_pictures(TARGET): renders every drawing that changed and embeds the
-# pictures in TARGET.
+# pictures and the drawings in TARGET.
 function(quorvex_add_pictures target)
     file(GLOB drawings CONFIGURE_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/*.svg)
     set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/pictures)
@@ -37,4 +39,6 @@ function(quorvex_add_pictures target)
         list(APPEND pictures ${picture})
     endforeach()
     qt_add_resources(${target} pictures PREFIX /pictures BASE ${out_dir} FILES ${pictures})
+    qt_add_resources(${target} drawings PREFIX /drawings
+        BASE ${CMAKE_CURRENT_FUNCTION_LIST_DIR} FILES ${drawings})
 endfunction()
