@@ -118,9 +118,6 @@ void RQVScreen::DrawFrame() {
 }
 
 const QImage& RQVScreen::Picture() {
-    // A move to a screen of another ratio shows first as a repaint.
-    if (const qreal ratio = devicePixelRatioF(); ratio != Ratio)
-        DrawForRatio(ratio);
     DrawCells();
     return Composed;
 }
@@ -141,6 +138,9 @@ void RQVScreen::changeEvent(QEvent* event) {
 }
 
 void RQVScreen::paintEvent(QPaintEvent*) {
+    // A move to a screen of another ratio shows first as a repaint.
+    if (const qreal ratio = devicePixelRatioF(); ratio != Ratio)
+        DrawForRatio(ratio);
     QPainter painter(this);
     painter.drawImage(0, 0, Picture());
 }
@@ -153,29 +153,32 @@ void RQVScreen::DrawCells() {
     const bool redrawAll = DrawnCells.size() != Grid.Cells.size() || DrawnActive != Grid.Active;
     const qsizetype stride = Composed.bytesPerLine() / sizeof(QRgb);
     auto* const pixels = reinterpret_cast<QRgb*>(Composed.bits());
-    for (int row = 0, i = 0; row < Grid.Rows; ++row)
+    for (int row = 0, i = 0; row < Grid.Rows; ++row) {
+        const int top = RowEdges[row];
+        const int height = RowEdges[row + 1] - top;
         for (int column = 0; column < Grid.Columns; ++column, ++i) {
             const ScreenCell& cell = Grid.Cells[i];
             if (!redrawAll && DrawnCells[i] == cell)
                 continue;
-            const QRect box = CellRect(row, column);
-            const int width = box.width();
+            const int left = ColumnEdges[column];
+            const int width = ColumnEdges[column + 1] - left;
             const QRgb* dots = GlyphDots[cell.Highlight * GlyphCount + GlyphIndex(cell.Char)];
             const QRgb colour = QtRgb(cell.Colour);
-            QRgb* out = pixels + box.top() * stride + box.left();
+            QRgb* out = pixels + top * stride + left;
             if (width == 7 && GlyphStride == 7)
-                PaintCell<7>(out, stride, dots, 7, width, box.height(), colour);
+                PaintCell<7>(out, stride, dots, 7, width, height, colour);
             else if (width == 14 && GlyphStride == 14)
-                PaintCell<14>(out, stride, dots, 14, width, box.height(), colour);
+                PaintCell<14>(out, stride, dots, 14, width, height, colour);
             else if (width == 28 && GlyphStride == 28)
-                PaintCell<28>(out, stride, dots, 28, width, box.height(), colour);
+                PaintCell<28>(out, stride, dots, 28, width, height, colour);
             else
-                PaintCell<0>(out, stride, dots, GlyphStride, width, box.height(), colour);
+                PaintCell<0>(out, stride, dots, GlyphStride, width, height, colour);
             if (!Grid.Active)
-                for (int line = 0; line < box.height(); ++line)
-                    Hatch.HatchLine(out + line * stride, width, box.left() - ColumnEdges[0],
-                                    box.top() + line - RowEdges[0]);
+                for (int line = 0; line < height; ++line)
+                    Hatch.HatchLine(out + line * stride, width, left - ColumnEdges[0],
+                                    top + line - RowEdges[0]);
         }
+    }
     DrawnCells = Grid.Cells;
     DrawnActive = Grid.Active;
 }

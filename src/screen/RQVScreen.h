@@ -42,8 +42,8 @@ public:
     void Activate() override { Grid.Activate(); }
     void Deactivate() override { Grid.Deactivate(); }
 
-    // The whole screen as it must look now, in device pixels at the widget's device pixel
-    // ratio, brought up to date with the cells.
+    // The whole screen as it must look now, in device pixels at the device pixel ratio it
+    // was last painted at (or created at), brought up to date with the cells.
     const QImage& Picture();
     // The device pixels of cell (row, column) in Picture().
     QRect CellRect(int row, int column) const;
