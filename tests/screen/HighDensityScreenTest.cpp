@@ -1,6 +1,7 @@
 // The character-cell screens drawn in device pixels. ctest runs this at ratio 1 and again
 // with QT_SCALE_FACTOR at 2, 1.5 and 0.8; the checks of detail finer than a 1x picture
 // enlarged run at ratio 2.
+#include "ColouredGlyph.h"
 #include "DeviceDetail.h"
 #include "GlyphPictures.h"
 #include "QtColour.h"
@@ -8,6 +9,8 @@
 
 #include <QTest>
 #include <QtMath>
+
+#include <memory>
 
 namespace {
 
@@ -36,21 +39,16 @@ void Fill(RQVScreen& screen) {
         screen.WriteText(text.mid(i % text.size(), 1), colours[i % 4], i % 3 == 0);
 }
 
-QImage Coloured(const QImage& glyph, RColour colour) {
-    QImage cell = glyph.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < cell.height(); ++y)
-        for (int x = 0; x < cell.width(); ++x)
-            cell.setPixel(x, y, cell.pixel(x, y) & QtRgb(colour));
-    return cell;
+// A screen of the current data row.
+std::unique_ptr<RQVScreen> FetchedScreen() {
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, dotScale);
+    QFETCH(int, rowGap);
+    return std::make_unique<RQVScreen>(nullptr, ScreenFont, columns, rows, dotScale, 0, rowGap);
 }
 
-QImage Plain(const QImage& picture) {
-    QImage plain = picture.convertToFormat(QImage::Format_RGB32);
-    plain.setDevicePixelRatio(1);
-    return plain;
-}
-
-// The screens of the game: columns, rows, dot scale, column gap, row gap.
+// The screens of the game: columns, rows, dot scale, row gap.
 void AddGameScreens() {
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
@@ -90,11 +88,8 @@ void HighDensityScreenTest::runsAtTheRatioAsked() {
 // The picture has a pixel for every device pixel of the widget, and the widget shows it
 // pixel for pixel.
 void HighDensityScreenTest::pictureFillsTheDevicePixels() {
-    QFETCH(int, columns);
-    QFETCH(int, rows);
-    QFETCH(int, dotScale);
-    QFETCH(int, rowGap);
-    RQVScreen screen(nullptr, ScreenFont, columns, rows, dotScale, 0, rowGap);
+    const std::unique_ptr<RQVScreen> fetched = FetchedScreen();
+    RQVScreen& screen = *fetched;
     Fill(screen);
     const QImage picture = screen.Picture();
     QCOMPARE(picture.size(), (QSizeF(screen.size()) * Ratio()).toSize());
@@ -105,11 +100,11 @@ void HighDensityScreenTest::pictureFillsTheDevicePixels() {
 // Every cell, whatever its place: at fractional ratios the cells differ by a pixel in size
 // and must still tile the field and show the glyph drawn at that cell's own origin.
 void HighDensityScreenTest::cellsShowGlyphsDrawnAtTheDevicePitch() {
-    QFETCH(int, columns);
-    QFETCH(int, rows);
+    const std::unique_ptr<RQVScreen> fetched = FetchedScreen();
+    RQVScreen& screen = *fetched;
     QFETCH(int, dotScale);
-    QFETCH(int, rowGap);
-    RQVScreen screen(nullptr, ScreenFont, columns, rows, dotScale, 0, rowGap);
+    const int columns = screen.Grid.Columns;
+    const int rows = screen.Grid.Rows;
     Fill(screen);
     const QImage picture = screen.Picture();
     const QSize largest(qCeil(screen.CellWidth * Ratio()), qCeil(screen.CellHeight * Ratio()));

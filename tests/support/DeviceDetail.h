@@ -2,6 +2,14 @@
 
 #include <QImage>
 
+// The pixels alone, as 32-bit RGB with no device pixel ratio: pictures drawn at different
+// ratios compare pixel by pixel.
+inline QImage Plain(const QImage& picture) {
+    QImage plain = picture.convertToFormat(QImage::Format_RGB32);
+    plain.setDevicePixelRatio(1);
+    return plain;
+}
+
 // Whether picture, in device pixels at ratio 2, has detail finer than a 1x picture
 // enlarged twice could show: some two-by-two block at even coordinates that is not of one
 // colour. An enlargement by nearest neighbour repeats each pixel as exactly such a block.

@@ -4,6 +4,7 @@
 // enlarged run at ratio 2.
 #include "CrewPicture.h"
 #include "DeviceDetail.h"
+#include "KeyedPicture.h"
 #include "Pictures.h"
 #include "SectorView.h"
 #include "SharpPicture.h"
@@ -18,12 +19,6 @@ namespace {
 // The ratio widgets are drawn at; the application's own is never below 1.
 qreal Ratio() {
     return QWidget().devicePixelRatioF();
-}
-
-QImage Plain(const QImage& picture) {
-    QImage plain = picture.convertToFormat(QImage::Format_RGB32);
-    plain.setDevicePixelRatio(1);
-    return plain;
 }
 
 QImage Grab(QWidget& widget) {
@@ -53,14 +48,6 @@ double MeanDifference(const QImage& device, const QImage& stored) {
     return sum / (3.0 * a.width() * a.height());
 }
 constexpr double SameDrawing = 12;
-
-// Summed channel distance from the key; a subject pixel stays far from it, a blend of
-// subject and key would lie between the two.
-int Distance(QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-           std::abs(qBlue(a) - qBlue(b));
-}
-constexpr int FarFromKey = 96;
 
 // At ratio 2: detail no 1x picture enlarged could show, and not the stored one enlarged.
 void CheckSharp(const QImage& device, const QImage& stored) {
@@ -161,8 +148,8 @@ void HighDensityPicturesTest::sectorPicturesFillTheDevicePixels() {
     }
 }
 
-// Drawn for any ratio, a keyed picture has the key on its border and bottom-left pixel
-// and nothing between key and subject.
+// Drawn for any ratio, a keyed picture has the key at its bottom-left pixel and keeps
+// hard edges on it.
 void HighDensityPicturesTest::keyedPicturesKeepAnExactKeyAtEveryRatio_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<qreal>("ratio");
@@ -180,21 +167,8 @@ void HighDensityPicturesTest::keyedPicturesKeepAnExactKeyAtEveryRatio() {
     const QImage picture = SectorPicture(number, size, true, ratio);
     QCOMPARE(picture.size(), size);
     QCOMPARE(picture.pixel(0, size.height() - 1), key);
-    int subject = 0;
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            const bool border = x == 0 || y == 0 || x == size.width() - 1 || y == size.height() - 1;
-            if (border && pixel != key)
-                QFAIL(qPrintable(QStringLiteral("subject at border pixel %1,%2").arg(x).arg(y)));
-            if (pixel == key)
-                continue;
-            ++subject;
-            if (Distance(pixel, key) < FarFromKey)
-                QFAIL(qPrintable(
-                    QStringLiteral("pixel %1,%2 is a blend with the key").arg(x).arg(y)));
-        }
-    QVERIFY(subject > size.width() * size.height() / 10);
+    const QString fault = KeyedPictureFault(picture, key);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 // The view as shown: the ship in its glow, an enemy, a starbase, a star, an explosion,

@@ -3,6 +3,7 @@
 // screen they are on. ctest gives the offscreen platform the two screens of
 // TwoScreens.json: "plain" at ratio 1 and "dense" at ratio 2.
 #include "CrewPicture.h"
+#include "DeviceDetail.h"
 #include "Pictures.h"
 #include "RQVScreen.h"
 #include "SectorView.h"
@@ -15,12 +16,6 @@
 #include <QWindow>
 
 namespace {
-
-QImage Plain(const QImage& picture) {
-    QImage plain = picture.convertToFormat(QImage::Format_RGB32);
-    plain.setDevicePixelRatio(1);
-    return plain;
-}
 
 // One of each kind of drawing, side by side in one window.
 struct Window {

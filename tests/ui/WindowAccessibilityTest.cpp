@@ -36,20 +36,6 @@ QString TextOf(QWidget* widget) {
     return text ? text->text(0, text->characterCount()) : QString();
 }
 
-// What the screen shows, row by row, trailing blanks and rows left out.
-QString Shown(const RQVScreen& screen) {
-    QStringList rows;
-    for (int row = 0; row < screen.Grid.Rows; ++row) {
-        QString text = screen.Grid.RowText(row);
-        while (text.endsWith(u' '))
-            text.chop(1);
-        rows.append(text);
-    }
-    while (!rows.isEmpty() && rows.last().isEmpty())
-        rows.removeLast();
-    return rows.join(u'\n');
-}
-
 } // namespace
 
 class WindowAccessibilityTest : public QObject {
@@ -67,7 +53,7 @@ private slots:
             {window.Form.GalaxyScreen, QStringLiteral("Galactic record")}};
         for (const auto& [screen, name] : screens) {
             QCOMPARE(NameOf(screen), name);
-            QCOMPARE(TextOf(screen), Shown(*screen));
+            QCOMPARE(TextOf(screen), screen->Grid.VisibleText());
         }
         QCOMPARE(NameOf(window.Form.PaintBox2), QStringLiteral("Crew report"));
     }
