@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // A character-cell screen: a fixed grid of text cells drawn in the dot font, each cell
@@ -81,8 +82,9 @@ private:
     void DrawFrame();
     void DrawCells();
     // Tells assistive technology what the last change did to the text and to the working
-    // state, against what it was last told.
+    // state, against what it last read or was told.
     void AnnounceText();
-    QString AnnouncedText;
+    std::optional<QString> AnnouncedText;
     bool AnnouncedActive = true;
+    friend class RScreenAccessible; // notes the text it hands out
 };

@@ -26,18 +26,21 @@ void InstallScreenAccessibility() {
 }
 
 // Only the part of the text that changed is sent, so a reader speaks a new line rather
-// than the whole screen again. The text is followed also while no reader listens, so one
-// that connects later is told changes against what it read; without one nothing is sent.
+// than the whole screen again. The difference is taken against what the reader last read
+// or was told; without a reader nothing is computed at all, as the text changes often.
 void RQVScreen::AnnounceText() {
-    const QString after = Grid.VisibleText();
-    const QString before = std::exchange(AnnouncedText, after);
     const bool activeChanged = std::exchange(AnnouncedActive, Grid.Active) != Grid.Active;
-    if (!QAccessible::isActive())
+    if (!QAccessible::isActive()) {
+        AnnouncedText.reset();
         return;
+    }
     if (activeChanged) {
         QAccessibleEvent event(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }
+    const QString after = Grid.VisibleText();
+    // A reader that never read the text is told all of it.
+    const QString before = std::exchange(AnnouncedText, after).value_or(QString());
     qsizetype start = 0;
     while (start < before.size() && start < after.size() && before[start] == after[start])
         ++start;

@@ -25,8 +25,10 @@ RQVScreen* RScreenAccessible::Screen() const {
     return static_cast<RQVScreen*>(widget());
 }
 
+// What the reader reads is what later changes are told against.
 QString RScreenAccessible::Text() const {
-    return Screen()->Grid.VisibleText();
+    RQVScreen* screen = Screen();
+    return *(screen->AnnouncedText = screen->Grid.VisibleText());
 }
 
 void* RScreenAccessible::interface_cast(QAccessible::InterfaceType type) {

@@ -44,6 +44,7 @@ private slots:
     void cursorIsWhereTheNextCharacterGoes();
     void changesAreHeardAsTheTextTheyChange_data();
     void changesAreHeardAsTheTextTheyChange();
+    void aReaderThatNeverReadHearsAllTheText();
     void outOfOrderIsHeardAndDescribed();
 };
 
@@ -168,16 +169,26 @@ void ScreenAccessibilityTest::changesAreHeardAsTheTextTheyChange() {
         }
 }
 
+// Text written before the reader came, and never read by it, is told with the first change.
+void ScreenAccessibilityTest::aReaderThatNeverReadHearsAllTheText() {
+    RQVScreen screen(nullptr, ScreenFont, 12, 4, 8, 0, 2);
+    screen.WriteLine(QStringLiteral("EARLIER"), Colours::White);
+    const RScreenReader reader;
+    screen.WriteText(QStringLiteral("NOW"), Colours::White);
+    QCOMPARE(Apply(QString(), RScreenReader::About(&screen)), QStringLiteral("EARLIER\nNOW"));
+}
+
 void ScreenAccessibilityTest::outOfOrderIsHeardAndDescribed() {
     RQVScreen screen(nullptr, ScreenFont, 12, 4, 8, 0, 2);
     screen.WriteText(QStringLiteral("SHIELDS"), Colours::White);
     const RScreenReader reader;
     QAccessibleInterface* screenInterface = QAccessible::queryAccessibleInterface(&screen);
+    QCOMPARE(AllText(screen), QStringLiteral("SHIELDS"));
     screen.Deactivate();
     QCOMPARE(RScreenReader::About(&screen).size(), 1u);
     QCOMPARE(RScreenReader::About(&screen).front().Type, QAccessible::DescriptionChanged);
     QCOMPARE(screenInterface->text(QAccessible::Description), QStringLiteral("Out of order"));
-    QCOMPARE(AllText(screen), QStringLiteral("SHIELDS"));
+    QCOMPARE(AllText(screen), QStringLiteral("SHIELDS")); // still readable under the hatch
     screen.Activate();
     QCOMPARE(RScreenReader::About(&screen).size(), 2u);
     QCOMPARE(screenInterface->text(QAccessible::Description), QString());

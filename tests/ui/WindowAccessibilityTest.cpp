@@ -73,12 +73,14 @@ private slots:
     void aCrewReportIsHeardWithTheOfficersName() {
         Window window;
         const RScreenReader reader;
+        const QString read = TextOf(window.Form.MessageScreen);
         window.Form.BitBtn3->click();
         QString heard;
         for (const RScreenReader::Heard& event : RScreenReader::About(window.Form.MessageScreen))
             heard += event.Inserted;
         QVERIFY2(heard.contains(QStringLiteral("SCIENCE OFFICER TALMIR REPORTS 'SENSORS SHOW")),
                  qPrintable(heard));
+        QVERIFY(!heard.contains(read));
         QVERIFY(TextOf(window.Form.MessageScreen).endsWith(heard.trimmed()));
         QCOMPARE(QAccessible::queryAccessibleInterface(window.Form.PaintBox2)
                      ->text(QAccessible::Description),
