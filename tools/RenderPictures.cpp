@@ -1,11 +1,12 @@
 // render_pictures: draws one SVG picture at its own size into a BMP or PNG, at build time.
 //
-//   render_pictures [--key RRGGBB | --alpha] picture.svg picture.bmp|picture.png
+//   render_pictures [--key RRGGBB | --alpha] [--scale N] picture.svg picture.bmp|picture.png
 //
 // Without options the picture is opaque, on black wherever the drawing leaves it bare,
 // and saved as 24-bit. --key gives the picture that background colour, exactly, and a
 // subject with hard edges: the sector view leaves the key colour out, and a blended edge
 // pixel would show as a pale fringe. --alpha keeps the transparency (button glyphs, as PNG).
+// --scale draws the picture N times larger, for screens of device pixel ratio N.
 
 #include "KeyOutside.h"
 #include "RenderDrawing.h"
@@ -46,7 +47,10 @@ int main(int argc, char* argv[]) {
                                        QStringLiteral("RRGGBB"));
     const QCommandLineOption alphaOption(QStringLiteral("alpha"),
                                          QStringLiteral("Keep the transparency."));
-    parser.addOptions({keyOption, alphaOption});
+    const QCommandLineOption scaleOption(QStringLiteral("scale"),
+                                         QStringLiteral("Draw the picture this many times larger."),
+                                         QStringLiteral("N"), QStringLiteral("1"));
+    parser.addOptions({keyOption, alphaOption, scaleOption});
     parser.addPositionalArgument(QStringLiteral("svg"), QStringLiteral("The drawing."));
     parser.addPositionalArgument(QStringLiteral("picture"),
                                  QStringLiteral("The picture to write, .bmp or .png."));
@@ -58,21 +62,24 @@ int main(int argc, char* argv[]) {
     QSvgRenderer drawing(files[0]);
     if (!drawing.isValid() || drawing.defaultSize().isEmpty())
         return Fail(QStringLiteral("cannot read %1").arg(files[0]));
+    const int scale = parser.value(scaleOption).toInt();
+    if (scale < 1)
+        return Fail(QStringLiteral("bad scale %1").arg(parser.value(scaleOption)));
+    const QSize size = drawing.defaultSize() * scale;
 
     QImage picture;
     if (parser.isSet(keyOption)) {
         const QColor key(QLatin1Char('#') + parser.value(keyOption));
         if (!key.isValid())
             return Fail(QStringLiteral("bad key colour %1").arg(parser.value(keyOption)));
-        picture =
-            KeyOutside(RenderDrawing(drawing, drawing.defaultSize(), qRgba(0, 0, 0, 0)), key.rgb())
-                .convertToFormat(QImage::Format_RGB888);
-    } else if (parser.isSet(alphaOption)) {
-        picture = RenderDrawing(drawing, drawing.defaultSize(), qRgba(0, 0, 0, 0))
-                      .convertToFormat(QImage::Format_ARGB32);
-    } else {
-        picture = RenderDrawing(drawing, drawing.defaultSize(), qRgb(0, 0, 0))
+        picture = KeyOutside(RenderDrawing(drawing, size, qRgba(0, 0, 0, 0)), key.rgb())
                       .convertToFormat(QImage::Format_RGB888);
+    } else if (parser.isSet(alphaOption)) {
+        picture =
+            RenderDrawing(drawing, size, qRgba(0, 0, 0, 0)).convertToFormat(QImage::Format_ARGB32);
+    } else {
+        picture =
+            RenderDrawing(drawing, size, qRgb(0, 0, 0)).convertToFormat(QImage::Format_RGB888);
     }
     if (Warned)
         return Fail(QStringLiteral("cannot draw all of %1").arg(files[0]));

@@ -10,6 +10,9 @@
 set(QUORVEX_PICTURE_KEYS 103=ffffff 104=ffffff 105=ffffff 106=232323)
 # Button glyphs keep their transparency; every other picture is opaque.
 set(QUORVEX_PICTURES_WITH_ALPHA BITBTN1 BITBTN2)
+# Pictures the window shows as it starts, rendered also twice as large (NAME@2x), so that
+# on a screen of device pixel ratio 2 or less the start need not draw them from the SVG.
+set(QUORVEX_PICTURES_AT_2X TITLE_SMALL 101 102 103 104 105 106 107 108 109 110 111 112 113 114 115)
 
 # quorvex_add_pictures(TARGET): renders every drawing that changed and embeds the
 # pictures and the drawings in TARGET.
@@ -25,18 +28,28 @@ function(quorvex_add_pictures target)
                 set(options --key ${CMAKE_MATCH_1})
             endif()
         endforeach()
-        set(picture ${out_dir}/${name}.bmp)
+        set(suffix bmp)
         if(name IN_LIST QUORVEX_PICTURES_WITH_ALPHA)
             set(options --alpha)
-            set(picture ${out_dir}/${name}.png)
+            set(suffix png)
         endif()
-        add_custom_command(OUTPUT ${picture}
-            COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
-            COMMAND render_pictures ${options} ${drawing} ${picture}
-            DEPENDS ${drawing} render_pictures
-            COMMENT "Rendering picture ${name}"
-            VERBATIM)
-        list(APPEND pictures ${picture})
+        set(scales 1)
+        if(name IN_LIST QUORVEX_PICTURES_AT_2X)
+            list(APPEND scales 2)
+        endif()
+        foreach(scale ${scales})
+            set(picture ${out_dir}/${name}.${suffix})
+            if(scale GREATER 1)
+                set(picture ${out_dir}/${name}@${scale}x.${suffix})
+            endif()
+            add_custom_command(OUTPUT ${picture}
+                COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+                COMMAND render_pictures ${options} --scale ${scale} ${drawing} ${picture}
+                DEPENDS ${drawing} render_pictures
+                COMMENT "Rendering picture ${name} at ${scale}x"
+                VERBATIM)
+            list(APPEND pictures ${picture})
+        endforeach()
     endforeach()
     qt_add_resources(${target} pictures PREFIX /pictures BASE ${out_dir} FILES ${pictures})
     qt_add_resources(${target} drawings PREFIX /drawings

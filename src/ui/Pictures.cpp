@@ -21,16 +21,14 @@ QImage WithoutKey(const QImage& source, QRgb key) {
     return subject.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QRgb KeyOf(const QImage& picture) {
-    return picture.pixel(0, picture.height() - 1) | 0xFF000000;
-}
-
-// The sector view takes the key from the bottom-left pixel, even where the subject comes
-// close.
-QImage WithKeyAtBottomLeft(QImage picture, QRgb key) {
-    if (!picture.isNull())
-        picture.setPixel(0, picture.height() - 1, key);
-    return picture;
+// The picture drawn afresh from its drawing at size pixels: with its transparency, or
+// opaque on black as the build renders it.
+QImage DrawPicture(const QString& name, QSize size, bool alpha) {
+    QSvgRenderer drawing(QStringLiteral(":/drawings/%1.svg").arg(name));
+    if (alpha)
+        return RenderDrawing(drawing, size, qRgba(0, 0, 0, 0))
+            .convertToFormat(QImage::Format_ARGB32);
+    return RenderDrawing(drawing, size, qRgb(0, 0, 0)).convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -46,25 +44,15 @@ QImage PictureResource(const QString& name) {
     return QImage(QStringLiteral(":/pictures/%1.png").arg(name), "PNG");
 }
 
-QImage DrawPicture(const QString& name, QSize size, bool keyed) {
-    QSvgRenderer drawing(QStringLiteral(":/drawings/%1.svg").arg(name));
-    const QImage stored = PictureResource(name);
-    if (keyed) {
-        const QRgb key = KeyOf(stored);
-        return WithKeyAtBottomLeft(KeyOutside(RenderDrawing(drawing, size, qRgba(0, 0, 0, 0)), key),
-                                   key);
-    }
-    if (stored.hasAlphaChannel())
-        return RenderDrawing(drawing, size, qRgba(0, 0, 0, 0))
-            .convertToFormat(QImage::Format_ARGB32);
-    return RenderDrawing(drawing, size, qRgb(0, 0, 0)).convertToFormat(QImage::Format_RGB32);
-}
-
 QImage PictureForRatio(const QString& name, qreal ratio) {
-    QImage stored = PictureResource(name);
+    const QImage stored = PictureResource(name);
     if (ratio == 1)
         return stored;
-    QImage picture = DrawPicture(name, (QSizeF(stored.size()) * ratio).toSize());
+    const QSize size = (QSizeF(stored.size()) * ratio).toSize();
+    const QImage large = PictureResource(name + QStringLiteral("@2x"));
+    QImage picture = !large.isNull() && ratio <= 2
+                         ? large.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         : DrawPicture(name, size, stored.hasAlphaChannel());
     picture.setDevicePixelRatio(ratio);
     return picture;
 }
@@ -80,16 +68,17 @@ QImage StretchToSector(const QImage& source, QSize size, bool keyed) {
     if (!keyed)
         return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_RGB32);
-    const QRgb key = KeyOf(source);
-    return WithKeyAtBottomLeft(
-        KeyOutside(
-            WithoutKey(source, key).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-            key),
-        key);
+    const QRgb key = source.pixel(0, source.height() - 1) | 0xFF000000;
+    QImage stretched = KeyOutside(
+        WithoutKey(source, key).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), key);
+    // The sector view takes the key from this pixel, even where the subject comes close.
+    if (!stretched.isNull())
+        stretched.setPixel(0, stretched.height() - 1, key);
+    return stretched;
 }
 
 QImage SectorPicture(int number, QSize size, bool keyed, qreal ratio) {
-    if (ratio == 1)
-        return StretchToSector(PictureResource(number), size, keyed);
-    return DrawPicture(QString::number(number), size, keyed);
+    const QString name = QString::number(number);
+    return StretchToSector(PictureResource(ratio > 1 ? name + QStringLiteral("@2x") : name), size,
+                           keyed);
 }

@@ -10,13 +10,10 @@
 QImage PictureResource(int number);
 QImage PictureResource(const QString& name);
 
-// The picture drawn afresh from its drawing at size pixels, in the stored picture's form:
-// opaque on black, or with its transparency. Keyed, it lies on the stored picture's key
-// (its bottom-left colour) with hard edges and has the key at its own bottom-left pixel.
-QImage DrawPicture(const QString& name, QSize size, bool keyed = false);
-
-// The picture for showing at its own size on a screen of the given device pixel ratio:
-// the stored one at ratio 1, else drawn at as many device pixels, with that ratio set.
+// The picture for showing at its own size on a screen of the given device pixel ratio, in
+// as many device pixels, with that ratio set: the stored one at ratio 1; up to ratio 2 the
+// one stored twice as large where there is one, brought to size; else drawn afresh from
+// its drawing.
 QImage PictureForRatio(const QString& name, qreal ratio);
 
 // A button glyph: the stored picture, and beside it one drawn in the device pixels of the
@@ -29,5 +26,5 @@ QIcon PictureIcon(const QString& name);
 QImage StretchToSector(const QImage& source, QSize size, bool keyed);
 
 // Picture number for a sector of size device pixels at the device pixel ratio: stretched
-// from the stored picture at ratio 1, else drawn at that size.
+// from the stored picture, above ratio 1 from the one stored twice as large.
 QImage SectorPicture(int number, QSize size, bool keyed, qreal ratio);
