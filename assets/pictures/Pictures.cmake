@@ -10,9 +10,10 @@
 set(QUORVEX_PICTURE_KEYS 103=ffffff 104=ffffff 105=ffffff 106=232323)
 # Button glyphs keep their transparency; every other picture is opaque.
 set(QUORVEX_PICTURES_WITH_ALPHA BITBTN1 BITBTN2)
-# Pictures the window shows as it starts, rendered also twice as large (NAME@2x), so that
-# on a screen of device pixel ratio 2 or less the start need not draw them from the SVG.
-set(QUORVEX_PICTURES_AT_2X TITLE_SMALL 101 102 103 104 105 106 107 108 109 110 111 112 113 114 115)
+# The title picture the window shows as it starts, rendered also twice as large
+# (NAME@2x): on a screen of device pixel ratio 2 or less the start then need not draw it
+# from its drawing, which takes long for this one.
+set(QUORVEX_PICTURES_AT_2X TITLE_SMALL)
 
 # quorvex_add_pictures(TARGET): renders every drawing that changed and embeds the
 # pictures and the drawings in TARGET.

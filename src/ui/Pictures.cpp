@@ -21,14 +21,30 @@ QImage WithoutKey(const QImage& source, QRgb key) {
     return subject.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// A subject on transparent made opaque on the key with hard edges. The sector view takes
+// the key from the bottom-left pixel, even where the subject comes close.
+QImage OnKey(const QImage& subject, QRgb key) {
+    QImage keyed = KeyOutside(subject, key);
+    if (!keyed.isNull())
+        keyed.setPixel(0, keyed.height() - 1, key);
+    return keyed;
+}
+
+QRgb KeyOf(const QImage& picture) {
+    return picture.pixel(0, picture.height() - 1) | 0xFF000000;
+}
+
+QImage Drawn(const QString& name, QSize size, QRgb background) {
+    QSvgRenderer drawing(QStringLiteral(":/drawings/%1.svg").arg(name));
+    return RenderDrawing(drawing, size, background);
+}
+
 // The picture drawn afresh from its drawing at size pixels: with its transparency, or
 // opaque on black as the build renders it.
 QImage DrawPicture(const QString& name, QSize size, bool alpha) {
-    QSvgRenderer drawing(QStringLiteral(":/drawings/%1.svg").arg(name));
     if (alpha)
-        return RenderDrawing(drawing, size, qRgba(0, 0, 0, 0))
-            .convertToFormat(QImage::Format_ARGB32);
-    return RenderDrawing(drawing, size, qRgb(0, 0, 0)).convertToFormat(QImage::Format_RGB32);
+        return Drawn(name, size, qRgba(0, 0, 0, 0)).convertToFormat(QImage::Format_ARGB32);
+    return Drawn(name, size, qRgb(0, 0, 0)).convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -68,17 +84,17 @@ QImage StretchToSector(const QImage& source, QSize size, bool keyed) {
     if (!keyed)
         return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_RGB32);
-    const QRgb key = source.pixel(0, source.height() - 1) | 0xFF000000;
-    QImage stretched = KeyOutside(
+    const QRgb key = KeyOf(source);
+    return OnKey(
         WithoutKey(source, key).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), key);
-    // The sector view takes the key from this pixel, even where the subject comes close.
-    if (!stretched.isNull())
-        stretched.setPixel(0, stretched.height() - 1, key);
-    return stretched;
 }
 
 QImage SectorPicture(int number, QSize size, bool keyed, qreal ratio) {
+    const QImage stored = PictureResource(number);
+    if (ratio == 1)
+        return StretchToSector(stored, size, keyed);
     const QString name = QString::number(number);
-    return StretchToSector(PictureResource(ratio > 1 ? name + QStringLiteral("@2x") : name), size,
-                           keyed);
+    if (keyed)
+        return OnKey(Drawn(name, size, qRgba(0, 0, 0, 0)), KeyOf(stored));
+    return DrawPicture(name, size, false);
 }

@@ -26,5 +26,5 @@ QIcon PictureIcon(const QString& name);
 QImage StretchToSector(const QImage& source, QSize size, bool keyed);
 
 // Picture number for a sector of size device pixels at the device pixel ratio: stretched
-// from the stored picture, above ratio 1 from the one stored twice as large.
+// from the stored picture at ratio 1, else drawn at that size; keyed as StretchToSector.
 QImage SectorPicture(int number, QSize size, bool keyed, qreal ratio);
