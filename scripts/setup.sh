@@ -4,7 +4,7 @@
 # Everything the build, the game and the tests need from Debian 12.
 QUORVEX_PACKAGES=(
     cmake g++ make
-    qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
+    qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
     fonts-dejavu-core
     xvfb xauth xdotool
     pulseaudio pulseaudio-utils

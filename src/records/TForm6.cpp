@@ -2,7 +2,7 @@
 
 #include "ClickFilter.h"
 #include "FileVersion.h"
-#include "Pictures.h"
+#include "SharpPicture.h"
 
 #include <QLabel>
 
@@ -11,7 +11,7 @@ TForm6::TForm6(const QString& programFile, QWidget& owner)
     setFixedSize(800, 600);
     Image1 = new QLabel(this);
     Image1->setGeometry(rect());
-    Image1->setPixmap(QPixmap::fromImage(PictureResource(QStringLiteral("TITLE_LARGE"))));
+    ShowSharpPicture(Image1, QStringLiteral("TITLE_LARGE"));
     Label1 = new QLabel(this);
     Label1->setGeometry(32, 560, 345, 25);
     QFont font(QStringLiteral("DejaVu Sans Mono"));

@@ -1,5 +1,7 @@
 #include "CellGrid.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 RCellGrid::RCellGrid(int columns, int rows)
@@ -57,6 +59,19 @@ QString RCellGrid::RowText(int row) const {
     for (int column = 0; column < Columns; ++column)
         text[column] = QChar(At(row, column).Char);
     return text;
+}
+
+QString RCellGrid::VisibleText() const {
+    QStringList lines;
+    for (int row = 0; row < Rows; ++row) {
+        QString line = RowText(row);
+        while (line.endsWith(u' '))
+            line.chop(1);
+        lines.append(line);
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines.join(u'\n');
 }
 
 void RCellGrid::NotifyChanged() {

@@ -31,6 +31,9 @@ public:
     const ScreenCell& At(int row, int column) const { return Cells[row * Columns + column]; }
     // The characters of one row, trailing blanks kept.
     QString RowText(int row) const;
+    // What the screen shows as text, one line per row: trailing blanks and the empty rows
+    // below the last written one left out, as a reader would skip them.
+    QString VisibleText() const;
 
 private:
     void NotifyChanged();

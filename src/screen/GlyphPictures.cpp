@@ -49,7 +49,7 @@ void DrawDot(QImage& picture, double cx, double cy, double radius, DotSize size)
         FillBox(picture, x1, y1, x1 + (size == DotSize::Large ? 2 : 1), y1 + 2);
 }
 
-QImage DrawGlyph(const Glyph& glyph, int dotScale, int cellWidth, int cellHeight, DotSize size) {
+QImage DrawGlyph(const Glyph& glyph, double dotScale, int cellWidth, int cellHeight, DotSize size) {
     QImage picture(cellWidth, cellHeight, QImage::Format_RGB32);
     picture.fill(FieldColour);
     const double pitch = dotScale / 8.0;
@@ -63,7 +63,7 @@ QImage DrawGlyph(const Glyph& glyph, int dotScale, int cellWidth, int cellHeight
 
 } // namespace
 
-GlyphPictures DrawGlyphPictures(const std::array<Glyph, GlyphCount>& table, int dotScale,
+GlyphPictures DrawGlyphPictures(const std::array<Glyph, GlyphCount>& table, double dotScale,
                                 int cellWidth, int cellHeight, DotSize size) {
     GlyphPictures pictures;
     for (int g = 0; g < GlyphCount; ++g)

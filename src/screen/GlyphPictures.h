@@ -12,6 +12,7 @@ enum class DotSize { Small, Large };
 using GlyphPictures = std::array<QImage, GlyphCount>;
 
 // One cellWidth x cellHeight picture per glyph of the table, white dots on black,
-// the glyph at the top left. dotScale is the dot pitch in eighths of a pixel.
-GlyphPictures DrawGlyphPictures(const std::array<Glyph, GlyphCount>& table, int dotScale,
+// the glyph at the top left. dotScale is the dot pitch in eighths of a pixel; at a device
+// pixel ratio other than 1 it is a fraction of device pixels, and the dots keep their shape.
+GlyphPictures DrawGlyphPictures(const std::array<Glyph, GlyphCount>& table, double dotScale,
                                 int cellWidth, int cellHeight, DotSize size);

@@ -1,27 +1,24 @@
 #pragma once
 
-#include "Colour.h"
-#include "QtColour.h"
-
 #include <QRgb>
+#include <QtGlobal>
 
-#include <array>
+#include <vector>
 
 // The out-of-order overlay, XORed over a picture: white, with red lines at 45 degrees
-// both ways every 8 pixels. Entry [y % 8][x % 8] belongs to pixel (x, y) of the area.
-constexpr auto OutOfOrderHatch = [] {
-    std::array<std::array<QRgb, 8>, 8> overlay{};
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            const bool hatch = (x - y + 8) % 8 == 0 || (x + y) % 8 == 7;
-            overlay[y][x] = QtRgb(hatch ? Colours::Red : Colours::White) & RGB_MASK;
-        }
-    return overlay;
-}();
+// both ways every 8 pixels. At a device pixel ratio the lines lie as far apart and are
+// as thick as the ratio makes them, with steps of single device pixels, so they stay
+// sharp instead of turning into the staircase of an enlarged 1x overlay.
+class ROutOfOrderHatch {
+public:
+    explicit ROutOfOrderHatch(qreal ratio = 1);
 
-// XORs the overlay over width pixels of line y of the hatched area, from its column x.
-inline void HatchLine(QRgb* line, int width, int x, int y) {
-    const std::array<QRgb, 8>& overlay = OutOfOrderHatch[y % 8];
-    for (int i = 0; i < width; ++i)
-        line[i] ^= overlay[(x + i) % 8];
-}
+    // XORs the overlay over width device pixels of line y of the hatched area, from its
+    // column x.
+    void HatchLine(QRgb* line, int width, int x, int y) const;
+
+private:
+    int Period;
+    // Period x Period entries: [y % Period][x % Period] belongs to pixel (x, y) of the area.
+    std::vector<QRgb> Overlay;
+};

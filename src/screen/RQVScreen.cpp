@@ -1,10 +1,11 @@
 #include "RQVScreen.h"
 
-#include "OutOfOrderHatch.h"
 #include "QtColour.h"
+#include "ScreenAccessibility.h"
 
 #include <QEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include <cstring>
 
@@ -15,19 +16,6 @@ constexpr int Margin = 5;
 constexpr int FramePenWidth = 2 * Margin; // centred on the outline, half of it lies outside
 constexpr int CornerRadius = 15;
 constexpr RColour FrameBlue = 0xFF0000;
-
-// The rounded frame around a black field, drawn without smoothing like the dots. The
-// corners outside it take the colour behind the screen, so the whole picture is opaque:
-// a repaint then copies it as it is, without painting what lies beneath.
-QImage DrawFrame(int width, int height, const QColor& background) {
-    QImage frame(width, height, QImage::Format_RGB32);
-    frame.fill(background);
-    QPainter painter(&frame);
-    painter.setPen(QPen(QColor::fromRgb(QtRgb(FrameBlue)), FramePenWidth));
-    painter.setBrush(Qt::black);
-    painter.drawRoundedRect(QRectF(0, 0, width, height), CornerRadius, CornerRadius);
-    return frame;
-}
 
 // Four pixels ANDed at once; the compiler makes this one vector operation.
 void PaintFour(QRgb* out, const QRgb* dots, QRgb colour) {
@@ -51,14 +39,24 @@ void PaintLine(QRgb* out, const QRgb* dots, int width, QRgb colour) {
     PaintFour(out + width - 4, dots + width - 4, colour);
 }
 
-// One cell, line by line. The game's cells are 7 or 14 pixels wide; with the width fixed
-// at compile time each line unrolls into a few vector operations.
+// One cell, line by line, from glyph lines of dotsStride pixels. The game's cells are 7,
+// 14 or 28 pixels wide; with the width fixed at compile time each line unrolls into a few
+// vector operations.
 template <int FixedWidth>
-void PaintCell(QRgb* out, qsizetype stride, const QRgb* dots, int width, int height, QRgb colour) {
+void PaintCell(QRgb* out, qsizetype stride, const QRgb* dots, int dotsStride, int width, int height,
+               QRgb colour) {
     if constexpr (FixedWidth > 0)
         width = FixedWidth;
-    for (int line = 0; line < height; ++line, out += stride, dots += width)
+    for (int line = 0; line < height; ++line, out += stride, dots += dotsStride)
         PaintLine(out, dots, width, colour);
+}
+
+// Where count cells of size pixels each, after a margin, start and end in device pixels.
+std::vector<int> DeviceEdges(int count, int size, qreal ratio) {
+    std::vector<int> edges(count + 1);
+    for (int i = 0; i <= count; ++i)
+        edges[i] = qRound((Margin + i * size) * ratio);
+    return edges;
 }
 
 } // namespace
@@ -66,21 +64,57 @@ void PaintCell(QRgb* out, qsizetype stride, const QRgb* dots, int width, int hei
 RQVScreen::RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphTable, int columns,
                      int rows, int dotScale, int columnGap, int rowGap)
     : QWidget(owner), Grid(columns, rows), CellWidth(dotScale * (GlyphColumns + columnGap) / 8),
-      CellHeight(dotScale * (GlyphRows + rowGap) / 8),
-      NormalGlyphs(DrawGlyphPictures(glyphTable, dotScale, CellWidth, CellHeight, DotSize::Small)),
-      BoldGlyphs(DrawGlyphPictures(glyphTable, dotScale, CellWidth, CellHeight, DotSize::Large)),
-      Composed(DrawFrame(columns * CellWidth + 2 * Margin, rows * CellHeight + 2 * Margin,
-                         palette().color(QPalette::Window))) {
+      CellHeight(dotScale * (GlyphRows + rowGap) / 8), GlyphTable(glyphTable), DotScale(dotScale),
+      PanelSize(columns * CellWidth + 2 * Margin, rows * CellHeight + 2 * Margin) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(CellWidth + 2 * Margin, CellHeight + 2 * Margin);
-    resize(Composed.size());
+    resize(PanelSize);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    InstallScreenAccessibility();
+    DrawForRatio(devicePixelRatioF());
+    // The game expects to see what it wrote as soon as the call returns.
+    Grid.Changed = [this] {
+        repaint();
+        AnnounceText();
+    };
+}
+
+// The glyphs, the frame and the cell edges for one device pixel ratio. Glyph pictures are
+// as large as the largest cell; a smaller cell shows them cut at its right or bottom.
+void RQVScreen::DrawForRatio(qreal ratio) {
+    Ratio = ratio;
+    const int glyphWidth = qCeil(CellWidth * ratio);
+    const int glyphHeight = qCeil(CellHeight * ratio);
+    NormalGlyphs =
+        DrawGlyphPictures(GlyphTable, DotScale * ratio, glyphWidth, glyphHeight, DotSize::Small);
+    BoldGlyphs =
+        DrawGlyphPictures(GlyphTable, DotScale * ratio, glyphWidth, glyphHeight, DotSize::Large);
+    GlyphStride = glyphWidth;
     for (int g = 0; g < GlyphCount; ++g) {
         GlyphDots[g] = reinterpret_cast<const QRgb*>(NormalGlyphs[g].constBits());
         GlyphDots[GlyphCount + g] = reinterpret_cast<const QRgb*>(BoldGlyphs[g].constBits());
     }
-    // The game expects to see what it wrote as soon as the call returns.
-    Grid.Changed = [this] { repaint(); };
+    ColumnEdges = DeviceEdges(Grid.Columns, CellWidth, ratio);
+    RowEdges = DeviceEdges(Grid.Rows, CellHeight, ratio);
+    Hatch = ROutOfOrderHatch(ratio);
+    DrawFrame();
+}
+
+// The rounded frame around a black field, drawn without smoothing like the dots. The
+// corners outside it take the colour behind the screen, so the whole picture is opaque:
+// a repaint then copies it as it is, without painting what lies beneath.
+void RQVScreen::DrawFrame() {
+    Composed = QImage(qRound(PanelSize.width() * Ratio), qRound(PanelSize.height() * Ratio),
+                      QImage::Format_RGB32);
+    Composed.fill(palette().color(QPalette::Window));
+    QPainter painter(&Composed);
+    painter.scale(Ratio, Ratio);
+    painter.setPen(QPen(QColor::fromRgb(QtRgb(FrameBlue)), FramePenWidth));
+    painter.setBrush(Qt::black);
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), PanelSize), CornerRadius, CornerRadius);
+    painter.end();
+    Composed.setDevicePixelRatio(Ratio);
+    DrawnCells.clear(); // the new frame has an empty field
 }
 
 const QImage& RQVScreen::Picture() {
@@ -88,16 +122,25 @@ const QImage& RQVScreen::Picture() {
     return Composed;
 }
 
+QRect RQVScreen::CellRect(int row, int column) const {
+    return QRect(QPoint(ColumnEdges[column], RowEdges[row]),
+                 QPoint(ColumnEdges[column + 1] - 1, RowEdges[row + 1] - 1));
+}
+
+QRect RQVScreen::CellArea(int row, int column) const {
+    return QRect(Margin + column * CellWidth, Margin + row * CellHeight, CellWidth, CellHeight);
+}
+
 void RQVScreen::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        Composed =
-            DrawFrame(Composed.width(), Composed.height(), palette().color(QPalette::Window));
-        DrawnCells.clear(); // the new frame has an empty field
-    }
+    if (event->type() == QEvent::PaletteChange)
+        DrawFrame();
     QWidget::changeEvent(event);
 }
 
 void RQVScreen::paintEvent(QPaintEvent*) {
+    // A move to a screen of another ratio shows first as a repaint.
+    if (const qreal ratio = devicePixelRatioF(); ratio != Ratio)
+        DrawForRatio(ratio);
     QPainter painter(this);
     painter.drawImage(0, 0, Picture());
 }
@@ -108,28 +151,34 @@ void RQVScreen::paintEvent(QPaintEvent*) {
 // characters redraws a few cells.
 void RQVScreen::DrawCells() {
     const bool redrawAll = DrawnCells.size() != Grid.Cells.size() || DrawnActive != Grid.Active;
-    const int width = CellWidth;
-    const int height = CellHeight;
     const qsizetype stride = Composed.bytesPerLine() / sizeof(QRgb);
-    QRgb* const field = reinterpret_cast<QRgb*>(Composed.scanLine(Margin)) + Margin;
-    for (int row = 0, i = 0; row < Grid.Rows; ++row)
+    auto* const pixels = reinterpret_cast<QRgb*>(Composed.bits());
+    for (int row = 0, i = 0; row < Grid.Rows; ++row) {
+        const int top = RowEdges[row];
+        const int height = RowEdges[row + 1] - top;
         for (int column = 0; column < Grid.Columns; ++column, ++i) {
             const ScreenCell& cell = Grid.Cells[i];
             if (!redrawAll && DrawnCells[i] == cell)
                 continue;
+            const int left = ColumnEdges[column];
+            const int width = ColumnEdges[column + 1] - left;
             const QRgb* dots = GlyphDots[cell.Highlight * GlyphCount + GlyphIndex(cell.Char)];
             const QRgb colour = QtRgb(cell.Colour);
-            QRgb* out = field + row * height * stride + column * width;
-            if (width == 7)
-                PaintCell<7>(out, stride, dots, width, height, colour);
-            else if (width == 14)
-                PaintCell<14>(out, stride, dots, width, height, colour);
+            QRgb* out = pixels + top * stride + left;
+            if (width == 7 && GlyphStride == 7)
+                PaintCell<7>(out, stride, dots, 7, width, height, colour);
+            else if (width == 14 && GlyphStride == 14)
+                PaintCell<14>(out, stride, dots, 14, width, height, colour);
+            else if (width == 28 && GlyphStride == 28)
+                PaintCell<28>(out, stride, dots, 28, width, height, colour);
             else
-                PaintCell<0>(out, stride, dots, width, height, colour);
+                PaintCell<0>(out, stride, dots, GlyphStride, width, height, colour);
             if (!Grid.Active)
                 for (int line = 0; line < height; ++line)
-                    HatchLine(out + line * stride, width, column * width, row * height + line);
+                    Hatch.HatchLine(out + line * stride, width, left - ColumnEdges[0],
+                                    top + line - RowEdges[0]);
         }
+    }
     DrawnCells = Grid.Cells;
     DrawnActive = Grid.Active;
 }

@@ -2,6 +2,7 @@
 
 #include "CellGrid.h"
 #include "GlyphPictures.h"
+#include "OutOfOrderHatch.h"
 #include "ScreenFont.h"
 #include "TextScreen.h"
 
@@ -9,12 +10,14 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // A character-cell screen: a fixed grid of text cells drawn in the dot font, each cell
 // in its own colour, on a black field inside a thick blue rounded frame. Out of order,
 // it lays a red cross-hatch over the text without losing it. Every operation repaints
-// the widget before it returns.
+// the widget before it returns. It is drawn in device pixels at the device pixel ratio
+// of the screen it shows on, and drawn anew when that ratio changes.
 class RQVScreen : public QWidget, public RTextScreen {
 public:
     // dotScale is the dot pitch in eighths of a pixel; the gaps are extra blank dots to
@@ -25,8 +28,9 @@ public:
     RCellGrid Grid;
     const int CellWidth;
     const int CellHeight;
-    const GlyphPictures NormalGlyphs;
-    const GlyphPictures BoldGlyphs;
+    // The glyphs in device pixels; at ratio 1 exactly CellWidth x CellHeight.
+    GlyphPictures NormalGlyphs;
+    GlyphPictures BoldGlyphs;
 
     void WriteText(const QString& text, RColour colour, bool highlight = false) override {
         Grid.WriteText(text, colour, highlight);
@@ -39,24 +43,48 @@ public:
     void Activate() override { Grid.Activate(); }
     void Deactivate() override { Grid.Deactivate(); }
 
-    // The whole screen as it must look now, brought up to date with the cells.
+    // The whole screen as it must look now, in device pixels at the device pixel ratio it
+    // was last painted at (or created at), brought up to date with the cells.
     const QImage& Picture();
+    // The device pixels of cell (row, column) in Picture().
+    QRect CellRect(int row, int column) const;
+    // The same cell in the widget's own coordinates.
+    QRect CellArea(int row, int column) const;
 
-    QSize sizeHint() const override { return Composed.size(); }
+    QSize sizeHint() const override { return PanelSize; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    // The frame is drawn once; every compose rewrites only the field inside it.
+    const std::array<Glyph, GlyphCount> GlyphTable;
+    const int DotScale;
+    const QSize PanelSize;
+    // The ratio everything below is drawn for.
+    qreal Ratio = 0;
+    // The frame is drawn once per ratio; every compose rewrites only the field inside it.
     QImage Composed;
-    // The pixels of NormalGlyphs, then of BoldGlyphs: lines of exactly CellWidth pixels.
+    ROutOfOrderHatch Hatch;
+    // The device pixel edges of the cells: Columns + 1 and Rows + 1 of them. At a
+    // fractional ratio neighbouring cells differ by a pixel in size.
+    std::vector<int> ColumnEdges;
+    std::vector<int> RowEdges;
+    // The pixels of NormalGlyphs, then of BoldGlyphs: lines of GlyphStride pixels.
     std::array<const QRgb*, 2 * GlyphCount> GlyphDots;
+    int GlyphStride = 0;
 
     // The cells as the picture shows them now, and whether it shows them hatched.
     std::vector<ScreenCell> DrawnCells;
     bool DrawnActive = true;
 
+    void DrawForRatio(qreal ratio);
+    void DrawFrame();
     void DrawCells();
+    // Tells assistive technology what the last change did to the text and to the working
+    // state, against what it last read or was told.
+    void AnnounceText();
+    std::optional<QString> AnnouncedText;
+    bool AnnouncedActive = true;
+    friend class RScreenAccessible; // notes the text it hands out
 };

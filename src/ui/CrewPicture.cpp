@@ -8,24 +8,45 @@
 
 namespace {
 
-// Portraits by crew index: captain, science officer, chief engineer, helm, communications,
+struct CrewMember {
+    int Portrait;
+    const char* Officer; // as a screen reader announces the portrait
+};
+
+// By crew index: captain, science officer, chief engineer, helm, communications,
 // navigator.
-constexpr std::array<int, 6> Portraits{119, 121, 120, 116, 117, 118};
+constexpr std::array<CrewMember, 6> CrewMembers{{{119, "The captain"},
+                                                 {121, "Science officer TALMIR"},
+                                                 {120, "Chief engineer BRODDEN"},
+                                                 {116, "Helm officer OKIMA"},
+                                                 {117, "Communications officer NAVESH"},
+                                                 {118, "Navigator VASSOV"}}};
 
 } // namespace
 
 RCrewPictureBox::RCrewPictureBox(QWidget* parent) : QWidget(parent) {}
 
 void RCrewPictureBox::ShowCrewMember(int crew) {
-    CrewPicture = PictureResource(Portraits.at(crew));
+    Crew = crew;
+    LoadPortrait();
     CrewPictureShown = true;
+    setAccessibleDescription(QString::fromLatin1(CrewMembers.at(crew).Officer));
     repaint();
+}
+
+void RCrewPictureBox::LoadPortrait() {
+    CrewPicture =
+        PictureForRatio(QString::number(CrewMembers.at(Crew).Portrait), devicePixelRatioF());
 }
 
 void RCrewPictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (CrewPictureShown)
-        painter.drawImage(0, 0, CrewPicture);
-    else
+    if (!CrewPictureShown) {
         painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    // A move to a screen of another ratio shows first as a repaint.
+    if (CrewPicture.devicePixelRatio() != devicePixelRatioF())
+        LoadPortrait();
+    painter.drawImage(0, 0, CrewPicture);
 }

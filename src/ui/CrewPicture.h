@@ -3,7 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
-// The crew picture box: the portrait of the officer who last reported, or black.
+// The crew picture box: the portrait of the officer who last reported, or black. The
+// portrait is in the box's device pixels, drawn again when that ratio changes.
 class RCrewPictureBox : public QWidget {
 public:
     explicit RCrewPictureBox(QWidget* parent = nullptr);
@@ -16,4 +17,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int Crew = 0;
+
+    void LoadPortrait();
 };

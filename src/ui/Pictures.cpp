@@ -1,8 +1,11 @@
 #include "Pictures.h"
 
 #include "KeyOutside.h"
+#include "RenderDrawing.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
 
 namespace {
 
@@ -18,6 +21,32 @@ QImage WithoutKey(const QImage& source, QRgb key) {
     return subject.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// A subject on transparent made opaque on the key with hard edges. The sector view takes
+// the key from the bottom-left pixel, even where the subject comes close.
+QImage OnKey(const QImage& subject, QRgb key) {
+    QImage keyed = KeyOutside(subject, key);
+    if (!keyed.isNull())
+        keyed.setPixel(0, keyed.height() - 1, key);
+    return keyed;
+}
+
+QRgb KeyOf(const QImage& picture) {
+    return picture.pixel(0, picture.height() - 1) | 0xFF000000;
+}
+
+QImage Drawn(const QString& name, QSize size, QRgb background) {
+    QSvgRenderer drawing(QStringLiteral(":/drawings/%1.svg").arg(name));
+    return RenderDrawing(drawing, size, background);
+}
+
+// The picture drawn afresh from its drawing at size pixels: with its transparency, or
+// opaque on black as the build renders it.
+QImage DrawPicture(const QString& name, QSize size, bool alpha) {
+    if (alpha)
+        return Drawn(name, size, qRgba(0, 0, 0, 0)).convertToFormat(QImage::Format_ARGB32);
+    return Drawn(name, size, qRgb(0, 0, 0)).convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 QImage PictureResource(int number) {
@@ -31,15 +60,41 @@ QImage PictureResource(const QString& name) {
     return QImage(QStringLiteral(":/pictures/%1.png").arg(name), "PNG");
 }
 
+QImage PictureForRatio(const QString& name, qreal ratio) {
+    const QImage stored = PictureResource(name);
+    if (ratio == 1)
+        return stored;
+    const QSize size = (QSizeF(stored.size()) * ratio).toSize();
+    const QImage large = PictureResource(name + QStringLiteral("@2x"));
+    QImage picture = !large.isNull() && ratio <= 2
+                         ? large.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         : DrawPicture(name, size, stored.hasAlphaChannel());
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+QIcon PictureIcon(const QString& name) {
+    QIcon icon(QPixmap::fromImage(PictureResource(name)));
+    if (const qreal ratio = qApp->devicePixelRatio(); ratio != 1)
+        icon.addPixmap(QPixmap::fromImage(PictureForRatio(name, ratio)));
+    return icon;
+}
+
 QImage StretchToSector(const QImage& source, QSize size, bool keyed) {
     if (!keyed)
         return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_RGB32);
-    const QRgb key = source.pixel(0, source.height() - 1) | 0xFF000000;
-    QImage stretched = KeyOutside(
+    const QRgb key = KeyOf(source);
+    return OnKey(
         WithoutKey(source, key).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), key);
-    // The sector view takes the key from this pixel, even where the subject comes close.
-    if (!stretched.isNull())
-        stretched.setPixel(0, stretched.height() - 1, key);
-    return stretched;
+}
+
+QImage SectorPicture(int number, QSize size, bool keyed, qreal ratio) {
+    const QImage stored = PictureResource(number);
+    if (ratio == 1)
+        return StretchToSector(stored, size, keyed);
+    const QString name = QString::number(number);
+    if (keyed)
+        return OnKey(Drawn(name, size, qRgba(0, 0, 0, 0)), KeyOf(stored));
+    return DrawPicture(name, size, false);
 }

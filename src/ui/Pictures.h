@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -9,7 +10,21 @@
 QImage PictureResource(int number);
 QImage PictureResource(const QString& name);
 
+// The picture for showing at its own size on a screen of the given device pixel ratio, in
+// as many device pixels, with that ratio set: the stored one at ratio 1; up to ratio 2 the
+// one stored twice as large where there is one, brought to size; else drawn afresh from
+// its drawing.
+QImage PictureForRatio(const QString& name, qreal ratio);
+
+// A button glyph: the stored picture, and beside it one drawn in the device pixels of the
+// program's screen when its ratio is not 1.
+QIcon PictureIcon(const QString& name);
+
 // A 128 x 128 picture stretched to one sector of the sector view. A keyed picture keeps
 // the colour of its bottom-left pixel, exactly, as its key: everywhere outside the subject
 // and at its own bottom-left pixel, with no blend of key and subject at the edges.
 QImage StretchToSector(const QImage& source, QSize size, bool keyed);
+
+// Picture number for a sector of size device pixels at the device pixel ratio: stretched
+// from the stored picture at ratio 1, else drawn at that size; keyed as StretchToSector.
+QImage SectorPicture(int number, QSize size, bool keyed, qreal ratio);

@@ -1,6 +1,5 @@
 #include "SectorView.h"
 
-#include "OutOfOrderHatch.h"
 #include "Pictures.h"
 
 #include <QPainter>
@@ -63,13 +62,20 @@ QRgb GlowColour(double shields) {
 RSectorView::RSectorView(QWidget* parent) : QWidget(parent) {}
 
 void RSectorView::PreparePictures() {
-    const QSize sector(width() / 8, height() / 8);
+    PreparedRatio = devicePixelRatioF();
+    Hatch = ROutOfOrderHatch(PreparedRatio);
+    const QSize device = DeviceSize();
+    const QSize sector(device.width() / 8, device.height() / 8);
     for (std::size_t i = 0; i < SectorSources.size(); ++i) {
         const auto [number, keyed] = SectorSources[i];
-        SectorPictures[i] = StretchToSector(PictureResource(number), sector, keyed);
+        SectorPictures[i] = SectorPicture(number, sector, keyed, PreparedRatio);
     }
     for (std::size_t i = 0; i < ExplosionSources.size(); ++i)
-        ExplosionPictures[i] = StretchToSector(PictureResource(ExplosionSources[i]), sector, false);
+        ExplosionPictures[i] = SectorPicture(ExplosionSources[i], sector, false, PreparedRatio);
+}
+
+QSize RSectorView::DeviceSize() const {
+    return (QSizeF(size()) * devicePixelRatioF()).toSize();
 }
 
 void RSectorView::ActivateSectorView() {
@@ -85,20 +91,26 @@ void RSectorView::DeactivateSectorView() {
 void RSectorView::paintEvent(QPaintEvent*) {
     if (!Shown || !Codes || !Shields)
         return;
+    // A move to a screen of another ratio shows first as a repaint.
+    if (PreparedRatio != devicePixelRatioF())
+        PreparePictures();
     Compose();
     QPainter(this).drawImage(0, 0, Composed);
 }
 
 void RSectorView::Compose() {
-    if (Composed.size() != size())
-        Composed = QImage(size(), QImage::Format_RGB32);
+    const QSize device = DeviceSize();
+    if (Composed.size() != device)
+        Composed = QImage(device, QImage::Format_RGB32);
+    Composed.setDevicePixelRatio(PreparedRatio);
     Composed.fill(Black);
     for (int row = 0; row < 8; ++row)
         for (int column = 0; column < 8; ++column)
-            DrawSector((*Codes)[row][column], width() * column / 8, height() * row / 8);
+            DrawSector((*Codes)[row][column], device.width() * column / 8,
+                       device.height() * row / 8);
     if (!Working)
         for (int y = 0; y < Composed.height(); ++y)
-            HatchLine(reinterpret_cast<QRgb*>(Composed.scanLine(y)), Composed.width(), 0, y);
+            Hatch.HatchLine(reinterpret_cast<QRgb*>(Composed.scanLine(y)), Composed.width(), 0, y);
 }
 
 void RSectorView::DrawSector(int code, int x, int y) {

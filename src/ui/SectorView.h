@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutOfOrderHatch.h"
 #include "RQuorvex.h"
 
 #include <QImage>
@@ -9,7 +10,8 @@
 
 // The sector view: the current quadrant as an 8 x 8 grid of pictures on black, with the
 // ship's glow following the shields, the torpedo in flight and explosion frames. Out of
-// order, a red cross-hatch lies over all of it.
+// order, a red cross-hatch lies over all of it. All of it is drawn in device pixels at the
+// device pixel ratio of the screen the view shows on.
 class RSectorView : public QWidget {
 public:
     explicit RSectorView(QWidget* parent = nullptr);
@@ -20,12 +22,14 @@ public:
     // The game's sector codes and shield energy; the view draws nothing until both are set.
     const QuadrantTable<int>* Codes = nullptr;
     const double* Shields = nullptr;
-    // One sector each: the ship's glow, the ship, an enemy, a starbase, a star, a torpedo.
+    // One sector each, in device pixels: the ship's glow, the ship, an enemy, a starbase, a
+    // star, a torpedo.
     std::array<QImage, 6> SectorPictures;
-    // One sector each: the explosion frames in time order.
+    // One sector each, in device pixels: the explosion frames in time order.
     std::array<QImage, 9> ExplosionPictures;
 
-    // Stretches every picture to one eighth of the view's width and height.
+    // Sizes every picture to one eighth of the view's width and height in device pixels.
+    // A paint on a screen of another ratio prepares them again.
     void PreparePictures();
     // Mark the view working or out of order; both repaint before they return.
     void ActivateSectorView();
@@ -35,9 +39,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Composed afresh on every paint, then drawn in one go.
+    // Composed afresh on every paint, in device pixels, then drawn in one go.
     QImage Composed;
+    // The ratio the pictures and the hatch are prepared for.
+    qreal PreparedRatio = 0;
+    ROutOfOrderHatch Hatch;
 
+    QSize DeviceSize() const;
     void Compose();
     void DrawSector(int code, int x, int y);
 };

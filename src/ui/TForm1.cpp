@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "AccessibleNames.h"
 #include "Application.h"
 #include "CareerRecord.h"
 #include "CareerSummary.h"
@@ -9,6 +10,7 @@
 #include "Pictures.h"
 #include "QtColour.h"
 #include "ScreenFont.h"
+#include "SharpPicture.h"
 #include "TComPanelSlider.h"
 
 #include <QCloseEvent>
@@ -98,8 +100,9 @@ void TForm1::FormShow() {
 
     LayOutPanels();
     CreateScreens();
+    NameForAccessibility(*this);
 
-    const QIcon glyph(QPixmap::fromImage(PictureResource(QStringLiteral("BITBTN1"))));
+    const QIcon glyph = PictureIcon(QStringLiteral("BITBTN1"));
     for (QToolButton* button : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
         button->setIcon(glyph);
     PaintBox1->PreparePictures();
@@ -187,7 +190,7 @@ void TForm1::CreateScreens() {
     MessageScreen->move(
         (Panel2->contentsRect().width() + 2 * Panel2->frameWidth() - MessageScreen->width()) / 2,
         (BitBtn1->y() - MessageScreen->height()) / 2);
-    Image1->setPixmap(QPixmap::fromImage(PictureResource(QStringLiteral("TITLE_SMALL"))));
+    ShowSharpPicture(Image1, QStringLiteral("TITLE_SMALL"));
     Image1->move(Right(PaintBox1) + 10, Panel2->y() - Image1->height() - 10);
     GalaxyScreen = CreateScreen(TabSheet1, 39, 27, 8, 0, 0);
 }
@@ -243,7 +246,7 @@ void TForm1::SetCommandButtonEnabled(RCommandButton button, bool enabled) {
 
 void TForm1::SetNavGlyphDamaged(bool damaged) {
     const QString name = damaged ? QStringLiteral("BITBTN2") : QStringLiteral("BITBTN1");
-    BitBtn1->setIcon(QIcon(QPixmap::fromImage(PictureResource(name))));
+    BitBtn1->setIcon(PictureIcon(name));
 }
 
 void TForm1::ShowBetweenMissionButtons(bool shown) {

@@ -1,3 +1,4 @@
+#include "ColouredGlyph.h"
 #include "GlyphPictures.h"
 #include "PaintCounter.h"
 #include "QtColour.h"
@@ -50,15 +51,6 @@ QImage Cell(const QImage& picture, const RQVScreen& screen, int row, int column)
         .copy(Margin + column * screen.CellWidth, Margin + row * screen.CellHeight,
               screen.CellWidth, screen.CellHeight)
         .convertToFormat(QImage::Format_RGB32);
-}
-
-// A glyph picture as a cell of the given colour shows it.
-QImage Coloured(const QImage& glyph, RColour colour) {
-    QImage cell = glyph.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < cell.height(); ++y)
-        for (int x = 0; x < cell.width(); ++x)
-            cell.setPixel(x, y, cell.pixel(x, y) & QtRgb(colour));
-    return cell;
 }
 
 bool InField(const QImage& picture, int x, int y) {

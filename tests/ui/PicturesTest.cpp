@@ -1,22 +1,13 @@
 #include "Pictures.h"
+#include "KeyedPicture.h"
 
 #include <QTest>
-
-#include <cstdlib>
 
 namespace {
 
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb StarKey = 0xFF232323;
 constexpr QRgb Red = 0xFFFF0000;
-
-// Summed channel distance. A pixel of a subject stays at least this far from its key;
-// an edge pixel blended with the key would lie between the two.
-int Distance(QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-           std::abs(qBlue(a) - qBlue(b));
-}
-constexpr int FarFromKey = 96;
 
 QRgb BottomLeft(const QImage& picture) {
     return picture.pixel(0, picture.height() - 1);
@@ -100,24 +91,8 @@ void PicturesTest::keyedPicturesHaveHardEdgesOnTheirKey() {
     QCOMPARE(picture.size(), size);
     QCOMPARE(BottomLeft(picture), key);
 
-    int subject = 0;
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            const bool border = x == 0 || y == 0 || x == size.width() - 1 || y == size.height() - 1;
-            if (border && pixel != key)
-                QFAIL(qPrintable(QStringLiteral("subject at border pixel %1,%2").arg(x).arg(y)));
-            if (pixel == key)
-                continue;
-            ++subject;
-            if (Distance(pixel, key) < FarFromKey)
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 = %3 is a blend with the key")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(pixel, 8, 16)));
-        }
-    // The subject is the picture, not a speck on it.
-    QVERIFY2(subject > size.width() * size.height() / 10, qPrintable(QString::number(subject)));
+    const QString fault = KeyedPictureFault(picture, key);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 // A fine checkerboard stretched to less than half its size comes out an even grey.

@@ -1,0 +1,67 @@
+#include "AccessibleNames.h"
+
+#include "TForm1.h"
+
+namespace {
+
+// A caption such as "COURSE (0-9) :" without its colon, as a reader says it.
+QString Caption(const QLabel* label) {
+    QString caption = label->text();
+    if (caption.endsWith(u':'))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+void Name(QWidget* widget, const QString& name, const QString& description = {}) {
+    widget->setAccessibleName(name);
+    widget->setAccessibleDescription(description);
+}
+
+} // namespace
+
+void NameForAccessibility(TForm1& window) {
+    Name(window.AlertScreen, QStringLiteral("Condition alert"));
+    Name(window.LongRangeScreen, QStringLiteral("Long range scan"));
+    Name(window.DamageScreen, QStringLiteral("Damage report"));
+    Name(window.StatusScreen, QStringLiteral("Short range scan"),
+         QStringLiteral("Stardate, condition, position, energy, torpedoes and shields"));
+    Name(window.MessageScreen, QStringLiteral("Captain's log"));
+    Name(window.GalaxyScreen, QStringLiteral("Galactic record"));
+    Name(window.PaintBox1, QStringLiteral("Sector view"));
+    Name(window.PaintBox2, QStringLiteral("Crew report"));
+    Name(window.Image1, QStringLiteral("Title picture"), QStringLiteral("Opens the title window"));
+
+    const std::pair<QToolButton*, QWidget*> commands[] = {{window.BitBtn1, window.Panel1},
+                                                          {window.BitBtn2, window.Panel4},
+                                                          {window.BitBtn3, window.Panel5},
+                                                          {window.BitBtn4, window.Panel6},
+                                                          {window.BitBtn5, window.Panel7}};
+    const QLabel* titles[] = {window.Panel1Title, window.Panel4Title, window.Panel5Title,
+                              window.Panel6Title, window.Panel7Title};
+    for (std::size_t i = 0; i < std::size(commands); ++i) {
+        const auto [button, panel] = commands[i];
+        const QString title = titles[i]->text();
+        Name(button, button->text(), QStringLiteral("Opens or closes the %1").arg(title.toLower()));
+        Name(panel, title);
+    }
+    for (auto [edit, caption] : {std::pair{window.LabeledEdit1, window.LabeledEdit1Label},
+                                 {window.LabeledEdit2, window.LabeledEdit2Label},
+                                 {window.LabeledEdit3, window.LabeledEdit3Label},
+                                 {window.LabeledEdit4, window.LabeledEdit4Label},
+                                 {window.LabeledEdit5, window.LabeledEdit5Label}})
+        Name(edit, Caption(caption));
+    const std::pair<QPushButton*, const QLabel*> enters[] = {{window.Button1, window.Panel1Title},
+                                                             {window.Button2, window.Panel4Title},
+                                                             {window.Button3, window.Panel5Title},
+                                                             {window.Button4, window.Panel6Title}};
+    for (auto [enter, title] : enters)
+        Name(enter, enter->text(),
+             QStringLiteral("Carries out the %1's command").arg(title->text().toLower()));
+    Name(window.Edit1, QStringLiteral("%1 row").arg(window.Label14->text()));
+    Name(window.Edit2, QStringLiteral("%1 column").arg(window.Label14->text()));
+    Name(window.SpeedButton1, window.SpeedButton1->text(), QStringLiteral("Opens the log book"));
+    Name(window.SpeedButton2, window.SpeedButton2->text(),
+         QStringLiteral("Accepts the course to the starbase"));
+    Name(window.SpeedButton3, window.SpeedButton3->text(),
+         QStringLiteral("Accepts the course to the final quadrant"));
+}

@@ -1,0 +1,45 @@
+#include "SharpPicture.h"
+
+#include "Pictures.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+// Keeps one label's picture at the label's ratio and paints it in place. The label's own
+// drawing misplaces a picture at some fractional ratios; drawn here at the top left, each
+// picture pixel lands on one device pixel.
+class RSharpPicture : public QObject {
+public:
+    RSharpPicture(QLabel* label, const QString& name) : QObject(label), Name(name) {}
+
+    void Fit(QLabel* label) const {
+        const qreal ratio = label->devicePixelRatioF();
+        if (label->pixmap().isNull() || label->pixmap().devicePixelRatio() != ratio)
+            label->setPixmap(QPixmap::fromImage(PictureForRatio(Name, ratio)));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* label = static_cast<QLabel*>(watched);
+        // A move to a screen of another ratio shows first as a paint.
+        Fit(label);
+        QPainter(label).drawPixmap(0, 0, label->pixmap());
+        return true;
+    }
+
+private:
+    const QString Name;
+};
+
+} // namespace
+
+void ShowSharpPicture(QLabel* label, const QString& name) {
+    auto* sharp = new RSharpPicture(label, name);
+    sharp->Fit(label);
+    label->installEventFilter(sharp);
+}

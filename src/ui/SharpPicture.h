@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+
+// Shows the picture of that name on label, drawn in the label's device pixels, and draws
+// it again whenever the label is painted on a screen of another device pixel ratio.
+void ShowSharpPicture(QLabel* label, const QString& name);

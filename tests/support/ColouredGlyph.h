@@ -1,0 +1,14 @@
+#pragma once
+
+#include "QtColour.h"
+
+#include <QImage>
+
+// A glyph picture as a cell of the given colour shows it: each pixel ANDed with the colour.
+inline QImage Coloured(const QImage& glyph, RColour colour) {
+    QImage cell = glyph.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            cell.setPixel(x, y, cell.pixel(x, y) & QtRgb(colour));
+    return cell;
+}

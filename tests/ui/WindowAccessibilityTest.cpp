@@ -1,0 +1,117 @@
+// The main window as a screen reader user meets it: screens named after what they show,
+// the captain's log readable after the first scan and heard as reports arrive, the crew
+// report naming the officer, the panels' edit boxes named by their captions.
+#include "GameFixture.h"
+#include "RecordingSound.h"
+#include "ScreenReader.h"
+#include "TForm1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// The main window with the quiet mission started: the ship alone with three stars.
+struct Window {
+    RGrowingDraws Random{QuietGalaxy().List()};
+    RRecordingSound Sound;
+    TForm1 Form{Random, Sound};
+
+    Window() {
+        Random.Add(QuietEntry());
+        Form.SlideStepMilliseconds = 0;
+        Form.show();
+        Form.Button5->click();
+    }
+};
+
+QString NameOf(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+QString TextOf(QWidget* widget) {
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(widget)->textInterface();
+    return text ? text->text(0, text->characterCount()) : QString();
+}
+
+} // namespace
+
+class WindowAccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void screensAreNamedForWhatTheyShow() {
+        Window window;
+        const std::pair<RQVScreen*, QString> screens[] = {
+            {window.Form.AlertScreen, QStringLiteral("Condition alert")},
+            {window.Form.LongRangeScreen, QStringLiteral("Long range scan")},
+            {window.Form.DamageScreen, QStringLiteral("Damage report")},
+            {window.Form.StatusScreen, QStringLiteral("Short range scan")},
+            {window.Form.MessageScreen, QStringLiteral("Captain's log")},
+            {window.Form.GalaxyScreen, QStringLiteral("Galactic record")}};
+        for (const auto& [screen, name] : screens) {
+            QCOMPARE(NameOf(screen), name);
+            QCOMPARE(TextOf(screen), screen->Grid.VisibleText());
+        }
+        QCOMPARE(NameOf(window.Form.PaintBox2), QStringLiteral("Crew report"));
+    }
+
+    // After the first scans the captain's log holds the orders and the scans the status.
+    void theLogAndTheScansReadAfterTheFirstScan() {
+        Window window;
+        const QString log = TextOf(window.Form.MessageScreen);
+        QVERIFY2(log.contains(QStringLiteral("YOUR ORDERS ARE AS FOLLOWS:")), qPrintable(log));
+        QVERIFY(log.split(u'\n').size() > 3);
+        const QString status = TextOf(window.Form.StatusScreen);
+        QVERIFY2(status.contains(QStringLiteral("CONDITION")), qPrintable(status));
+        QVERIFY(status.contains(QStringLiteral("SHIELDS")));
+    }
+
+    // With no enemy in the quadrant the phaser button brings the science officer's report.
+    void aCrewReportIsHeardWithTheOfficersName() {
+        Window window;
+        const RScreenReader reader;
+        const QString read = TextOf(window.Form.MessageScreen);
+        window.Form.BitBtn3->click();
+        QString heard;
+        for (const RScreenReader::Heard& event : RScreenReader::About(window.Form.MessageScreen))
+            heard += event.Inserted;
+        QVERIFY2(heard.contains(QStringLiteral("SCIENCE OFFICER TALMIR REPORTS 'SENSORS SHOW")),
+                 qPrintable(heard));
+        QVERIFY(!heard.contains(read));
+        QVERIFY(TextOf(window.Form.MessageScreen).endsWith(heard.trimmed()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.Form.PaintBox2)
+                     ->text(QAccessible::Description),
+                 QStringLiteral("Science officer TALMIR"));
+        bool described = false;
+        for (const RScreenReader::Heard& event : RScreenReader::About(window.Form.PaintBox2))
+            described |= event.Type == QAccessible::DescriptionChanged;
+        QVERIFY(described);
+    }
+
+    void panelControlsAreNamedByTheirCaptions() {
+        Window window;
+        TForm1& form = window.Form;
+        const std::pair<QWidget*, QString> controls[] = {
+            {form.LabeledEdit1, QStringLiteral("COURSE (0-9)")},
+            {form.LabeledEdit2, QStringLiteral("WARP FACTOR (0-8)")},
+            {form.LabeledEdit3, QStringLiteral("NUMBER OF UNITS TO SHIELDS")},
+            {form.LabeledEdit4, QStringLiteral("NUMBER OF UNITS TO FIRE")},
+            {form.LabeledEdit5, QStringLiteral("COURSE (0-9)")},
+            {form.Edit1, QStringLiteral("FINAL QUADRANT row")},
+            {form.Edit2, QStringLiteral("FINAL QUADRANT column")},
+            {form.Panel1, QStringLiteral("NAVIGATION PANEL")},
+            {form.Panel6, QStringLiteral("PHOTON TORPEDO PANEL")},
+            {form.BitBtn1, QStringLiteral("NAV")}};
+        for (const auto& [control, name] : controls)
+            QCOMPARE(NameOf(control), name);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(form.BitBtn4)->text(QAccessible::Description),
+            QStringLiteral("Opens or closes the photon torpedo panel"));
+    }
+};
+
+QTEST_MAIN(WindowAccessibilityTest)
+#include "WindowAccessibilityTest.moc"
