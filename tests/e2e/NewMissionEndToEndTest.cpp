@@ -1,30 +1,11 @@
 // Starts the real game on an X server, presses "New Mission" as a player would, and
 // reads the screen back.
-#include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
+#include "ScreenPixels.h"
+
 #include <QProcess>
-#include <QScreen>
 #include <QTest>
 
 namespace {
-
-QImage GrabScreen() {
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
-        QImage::Format_RGB32);
-}
-
-// Pixels in the rectangle that are lit: neither black nor the window's dark grey.
-int LitPixels(const QImage& screen, const QRect& area) {
-    int lit = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb pixel = screen.pixel(x, y);
-            if (qGray(pixel) > 100)
-                ++lit;
-        }
-    return lit;
-}
 
 void Click(int x, int y) {
     QProcess::execute(QStringLiteral("xdotool"),

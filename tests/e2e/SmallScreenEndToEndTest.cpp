@@ -1,26 +1,13 @@
 // Starts the real game on a screen smaller than its window: the window shrinks as a whole
 // to fit, and the player clicks it where its controls show.
+#include "ScreenPixels.h"
+
 #include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
 
 namespace {
-
-QImage GrabScreen() {
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
-        QImage::Format_RGB32);
-}
-
-int LitPixels(const QImage& screen, const QRect& area) {
-    int lit = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            lit += qGray(screen.pixel(x, y)) > 100;
-    return lit;
-}
 
 // The window's size on the screen, from the X server.
 QSize WindowSize(qint64 pid) {
