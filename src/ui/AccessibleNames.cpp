@@ -23,7 +23,7 @@ void NameForAccessibility(TForm1& window) {
     Name(window.AlertScreen, QStringLiteral("Condition alert"));
     Name(window.LongRangeScreen, QStringLiteral("Long range scan"));
     Name(window.DamageScreen, QStringLiteral("Damage report"));
-    Name(window.StatusScreen, QStringLiteral("Short range scan"),
+    Name(window.StatusScreen, QStringLiteral("Ship status"),
          QStringLiteral("Stardate, condition, position, energy, torpedoes and shields"));
     Name(window.MessageScreen, QStringLiteral("Captain's log"));
     Name(window.GalaxyScreen, QStringLiteral("Galactic record"));

@@ -48,7 +48,7 @@ private slots:
             {window.Form.AlertScreen, QStringLiteral("Condition alert")},
             {window.Form.LongRangeScreen, QStringLiteral("Long range scan")},
             {window.Form.DamageScreen, QStringLiteral("Damage report")},
-            {window.Form.StatusScreen, QStringLiteral("Short range scan")},
+            {window.Form.StatusScreen, QStringLiteral("Ship status")},
             {window.Form.MessageScreen, QStringLiteral("Captain's log")},
             {window.Form.GalaxyScreen, QStringLiteral("Galactic record")}};
         for (const auto& [screen, name] : screens) {
