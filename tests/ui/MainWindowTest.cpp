@@ -91,6 +91,9 @@ private slots:
         form.show();
         QCOMPARE(form.size(), QSize(1018, 740));
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorvex 3"));
+        // A window of its own that the player can minimise, not a dialog.
+        QCOMPARE(form.windowType(), Qt::Window);
+        QVERIFY(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         const struct {
             QWidget* Control;
             QRect Geometry;
