@@ -31,6 +31,8 @@ void TForm1::ReplaceTorpedoRows(const QStringList& rows) {
         auto* button = new QToolButton(TabSheet3);
         button->setText(QStringLiteral("ACC"));
         button->setGeometry(220, 47 + 24 * i, 32, 21);
+        // A screen reader says the row it accepts.
+        button->setAccessibleDescription(QStringLiteral("Accepts the course: ") + rows[i]);
         connect(button, &QToolButton::clicked, this, [this, i] { AcceptTorpedoRow(i); });
         button->show();
         TorpedoRowLabels[i] = label;

@@ -244,8 +244,10 @@ private slots:
         QCOMPARE(w.Form.TorpedoRowLabels[1]->geometry(), QRect(12, 74, 205, 21));
         QVERIFY(!w.Form.TorpedoRowLabels[2]);
 
-        // Accepting a row hands its course and distance to the navigation panel.
+        // Accepting a row hands its course and distance to the navigation panel; a screen
+        // reader hears which row a button accepts.
         const QString row = w.TorpedoRows()[1];
+        QVERIFY(w.Form.TorpedoRowButtons[1]->accessibleDescription().endsWith(row));
         w.Form.TorpedoRowButtons[1]->click();
         w.Press(w.Form.BitBtn1);
         QCOMPARE(w.Form.LabeledEdit1->text(), row.mid(12, 5));
