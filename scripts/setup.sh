@@ -3,7 +3,7 @@
 
 # Everything the build, the game and the tests need from Debian 12.
 QUORVEX_PACKAGES=(
-    cmake g++ make
+    cmake g++ ninja-build
     qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
     fonts-dejavu-core
     xvfb xauth xdotool
@@ -25,15 +25,17 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# build DIR [CMAKE OPTIONS...]: configures DIR once, then builds what changed. The
-# compiler's output goes to DIR/build.log and is shown only when the build fails.
+# build DIR [CMAKE OPTIONS...]: configures DIR once, then builds what changed. Ninja
+# finds that nothing changed in a fraction of a second, where make runs every target's
+# code generator again. The compiler's output goes to DIR/build.log and is shown only
+# when the build fails.
 build() {
     local dir=$1
     shift
     mkdir -p "$dir"
     echo "Building $dir ..."
     if ! { [ -f "$dir/CMakeCache.txt" ] ||
-        cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_WERROR=ON "$@"; } \
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_WERROR=ON "$@"; } \
         >"$dir/build.log" 2>&1 ||
         ! cmake --build "$dir" --parallel "$(nproc)" >>"$dir/build.log" 2>&1; then
         tail -n 60 "$dir/build.log" >&2
