@@ -24,19 +24,22 @@ void TForm1::BitBtn5Click() {
     TogglePanel(Panel7, &TForm1::FillLibraryComputer);
 }
 
+std::array<TForm1::RCommandPanel, 5> TForm1::CommandPanels() const {
+    return {{{Panel1, BitBtn1, Button1, LabeledEdit1},
+             {Panel4, BitBtn2, Button2, LabeledEdit3},
+             {Panel5, BitBtn3, Button3, LabeledEdit4},
+             {Panel6, BitBtn4, Button4, LabeledEdit5},
+             {Panel7, BitBtn5, nullptr, PageControl1}}};
+}
+
 // A panel that is still sliding takes no new slide: two slides of one panel would fight
 // over it for ever.
 void TForm1::TogglePanel(QWidget* panel, void (TForm1::*fill)()) {
     if (PanelSliding(panel))
         return;
-    const std::pair<QWidget*, QToolButton*> panels[] = {{Panel1, BitBtn1},
-                                                        {Panel4, BitBtn2},
-                                                        {Panel5, BitBtn3},
-                                                        {Panel6, BitBtn4},
-                                                        {Panel7, BitBtn5}};
-    for (auto [other, button] : panels)
-        if (other != panel && other->isVisible())
-            button->click();
+    for (const RCommandPanel& other : CommandPanels())
+        if (other.Panel != panel && other.Panel->isVisible())
+            other.Opener->click();
     if (!panel->isVisible())
         (this->*fill)();
     Slide(panel);

@@ -38,28 +38,19 @@ void TForm1::SetUpKeyboard() {
 // Return presses the open panel's "Enter" wherever the focus is; Esc slides the open
 // panel away. An edit box passes both keys on to here.
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    const struct {
-        QWidget* Panel;
-        QAbstractButton* Opener;
-        QPushButton* Enter;
-    } panels[] = {{Panel1, BitBtn1, Button1},
-                  {Panel4, BitBtn2, Button2},
-                  {Panel5, BitBtn3, Button3},
-                  {Panel6, BitBtn4, Button4},
-                  {Panel7, BitBtn5, nullptr}};
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool escape = event->key() == Qt::Key_Escape;
     if (!enter && !escape) {
         QWidget::keyPressEvent(event);
         return;
     }
-    for (const auto& panel : panels) {
-        if (!PanelOpen(panel.Panel))
+    for (const RCommandPanel& open : CommandPanels()) {
+        if (!PanelOpen(open.Panel))
             continue;
         if (escape)
-            panel.Opener->click();
-        else if (panel.Enter)
-            panel.Enter->click();
+            open.Opener->click();
+        else if (open.Enter)
+            open.Enter->click();
     }
 }
 
@@ -67,16 +58,11 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 void TForm1::FocusOpenedPanel(QWidget* panel) {
     if (!panel->isVisible())
         return;
-    const std::pair<QWidget*, QWidget*> firstBoxes[] = {{Panel1, LabeledEdit1},
-                                                        {Panel4, LabeledEdit3},
-                                                        {Panel5, LabeledEdit4},
-                                                        {Panel6, LabeledEdit5},
-                                                        {Panel7, PageControl1}};
-    for (auto [owner, box] : firstBoxes) {
-        if (owner != panel)
+    for (const RCommandPanel& opened : CommandPanels()) {
+        if (opened.Panel != panel)
             continue;
-        box->setFocus(Qt::TabFocusReason);
-        if (auto* edit = qobject_cast<QLineEdit*>(box))
+        opened.FirstBox->setFocus(Qt::TabFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(opened.FirstBox))
             edit->selectAll();
     }
 }
