@@ -31,18 +31,14 @@ void NameForAccessibility(TForm1& window) {
     Name(window.PaintBox2, QStringLiteral("Crew report"));
     Name(window.Image1, QStringLiteral("Title picture"), QStringLiteral("Opens the title window"));
 
-    const std::pair<QToolButton*, QWidget*> commands[] = {{window.BitBtn1, window.Panel1},
-                                                          {window.BitBtn2, window.Panel4},
-                                                          {window.BitBtn3, window.Panel5},
-                                                          {window.BitBtn4, window.Panel6},
-                                                          {window.BitBtn5, window.Panel7}};
-    const QLabel* titles[] = {window.Panel1Title, window.Panel4Title, window.Panel5Title,
-                              window.Panel6Title, window.Panel7Title};
-    for (std::size_t i = 0; i < std::size(commands); ++i) {
-        const auto [button, panel] = commands[i];
-        const QString title = titles[i]->text();
-        Name(button, button->text(), QStringLiteral("Opens or closes the %1").arg(title.toLower()));
-        Name(panel, title);
+    for (const TForm1::RCommandPanel& command : window.CommandPanels()) {
+        const QString title = command.Title->text();
+        Name(command.Opener, command.Opener->text(),
+             QStringLiteral("Opens or closes the %1").arg(title.toLower()));
+        Name(command.Panel, title);
+        if (command.Enter)
+            Name(command.Enter, command.Enter->text(),
+                 QStringLiteral("Carries out the %1's command").arg(title.toLower()));
     }
     for (auto [edit, caption] : {std::pair{window.LabeledEdit1, window.LabeledEdit1Label},
                                  {window.LabeledEdit2, window.LabeledEdit2Label},
@@ -50,13 +46,6 @@ void NameForAccessibility(TForm1& window) {
                                  {window.LabeledEdit4, window.LabeledEdit4Label},
                                  {window.LabeledEdit5, window.LabeledEdit5Label}})
         Name(edit, Caption(caption));
-    const std::pair<QPushButton*, const QLabel*> enters[] = {{window.Button1, window.Panel1Title},
-                                                             {window.Button2, window.Panel4Title},
-                                                             {window.Button3, window.Panel5Title},
-                                                             {window.Button4, window.Panel6Title}};
-    for (auto [enter, title] : enters)
-        Name(enter, enter->text(),
-             QStringLiteral("Carries out the %1's command").arg(title->text().toLower()));
     Name(window.Edit1, QStringLiteral("%1 row").arg(window.Label14->text()));
     Name(window.Edit2, QStringLiteral("%1 column").arg(window.Label14->text()));
     Name(window.SpeedButton1, window.SpeedButton1->text(), QStringLiteral("Opens the log book"));

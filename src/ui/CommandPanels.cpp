@@ -25,11 +25,11 @@ void TForm1::BitBtn5Click() {
 }
 
 std::array<TForm1::RCommandPanel, 5> TForm1::CommandPanels() const {
-    return {{{Panel1, BitBtn1, Button1, LabeledEdit1},
-             {Panel4, BitBtn2, Button2, LabeledEdit3},
-             {Panel5, BitBtn3, Button3, LabeledEdit4},
-             {Panel6, BitBtn4, Button4, LabeledEdit5},
-             {Panel7, BitBtn5, nullptr, PageControl1}}};
+    return {{{Panel1, Panel1Title, BitBtn1, Button1, LabeledEdit1},
+             {Panel4, Panel4Title, BitBtn2, Button2, LabeledEdit3},
+             {Panel5, Panel5Title, BitBtn3, Button3, LabeledEdit4},
+             {Panel6, Panel6Title, BitBtn4, Button4, LabeledEdit5},
+             {Panel7, Panel7Title, BitBtn5, nullptr, PageControl1}}};
 }
 
 // A panel that is still sliding takes no new slide: two slides of one panel would fight

@@ -106,6 +106,17 @@ public:
     // Turns every sound of the game off or on again, and remembers the choice.
     void SetMuted(bool muted);
 
+    // A command panel with its title, the button that slides it, its "Enter" (none on the
+    // library computer) and the control that takes the keys when it has opened.
+    struct RCommandPanel {
+        QWidget* Panel;
+        QLabel* Title;
+        QToolButton* Opener;
+        QPushButton* Enter;
+        QWidget* FirstBox;
+    };
+    std::array<RCommandPanel, 5> CommandPanels() const;
+
     // True while a panel is sliding.
     bool Sliding() const;
 
@@ -140,15 +151,6 @@ private:
     void ShowSoundChoice(bool muted);
     void FocusOpenedPanel(QWidget* panel);
 
-    // A command panel, the button that slides it, its "Enter" (none on the library
-    // computer) and the control that takes the keys when it has opened.
-    struct RCommandPanel {
-        QWidget* Panel;
-        QToolButton* Opener;
-        QPushButton* Enter;
-        QWidget* FirstBox;
-    };
-    std::array<RCommandPanel, 5> CommandPanels() const;
     // Closes the other open panels, fills this one if it is about to open, and slides it.
     void TogglePanel(QWidget* panel, void (TForm1::*fill)());
     void FillNavigationPanel();
