@@ -5,6 +5,7 @@
 #include "RQuorvex.h"
 #include "TextFormat.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
@@ -39,11 +40,36 @@ QString LogText(const QList<RLogData>& log) {
     return text.remove(u'\r');
 }
 
+// The layer as a screen reader sees it: one press closes it, as a click does.
+class RRatingLayerAccessible : public QAccessibleWidget {
+public:
+    explicit RRatingLayerAccessible(QWidget* layer)
+        : QAccessibleWidget(layer, QAccessible::Dialog) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            widget()->close();
+    }
+};
+
+QAccessibleInterface* RatingLayerInterface(const QString&, QObject* object) {
+    if (auto* layer = qobject_cast<TForm5*>(object))
+        return new RRatingLayerAccessible(layer);
+    return nullptr;
+}
+
 } // namespace
 
 TForm5::TForm5(const RQuorvex& game, RCueOutput& cues, QWidget& owner)
     : QDialog(&owner, Qt::Dialog | Qt::FramelessWindowHint), Game(game), Sound(cues) {
     resize(651, 338);
+    static const bool accessible = [] {
+        QAccessible::installFactory(RatingLayerInterface);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+    setAccessibleName(QStringLiteral("Efficiency rating"));
     setWindowOpacity(LayerOpacity);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -83,8 +109,18 @@ void TForm5::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
+// The keys that answer a window: what the player does once the credits have been read.
 void TForm5::keyPressEvent(QKeyEvent* event) {
-    event->ignore();
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        close();
+        break;
+    default:
+        event->ignore();
+    }
 }
 
 // The layer takes the main window's place and size; the log starts just below its bottom.

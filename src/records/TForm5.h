@@ -10,7 +10,8 @@ class RQuorvex;
 // The efficiency rating window that closes a won mission: a dark, see-through layer over
 // the main window with the rating in large type, and the captain's log of the mission
 // scrolling up through it like closing credits while the rating music plays. A click on
-// the layer or on the log closes it.
+// the layer or on the log closes it, as do Esc, Return and Space, and a screen reader's
+// press.
 class TForm5 : public QDialog {
     Q_OBJECT
 
@@ -31,7 +32,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // Only a click closes the window: Escape does not.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -40,9 +40,12 @@ void TForm1::TogglePanel(QWidget* panel, void (TForm1::*fill)()) {
     for (const RCommandPanel& other : CommandPanels())
         if (other.Panel != panel && other.Panel->isVisible())
             other.Opener->click();
-    if (!panel->isVisible())
+    const bool opening = !panel->isVisible();
+    if (opening)
         (this->*fill)();
     Slide(panel);
+    if (opening)
+        FocusOpeningPanel(panel);
 }
 
 void TForm1::FillNavigationPanel() {
@@ -117,8 +120,8 @@ void TForm1::Slide(QWidget* panel) {
     auto* slider = new TComPanelSlider(Panel2, PaintBox2, SlideStepMilliseconds);
     slider->TargetPanel = panel;
     connect(slider, &QThread::finished, slider, &QObject::deleteLater);
-    connect(slider, &QThread::finished, this, [this, panel] { FocusOpenedPanel(panel); });
     Slides.append(slider);
+    slider->Begin();
     slider->start();
 }
 

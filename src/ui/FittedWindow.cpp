@@ -3,19 +3,24 @@
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 
-RFittedWindow::RFittedWindow(QWidget& window, double factor) : Window(window) {
+RFittedWindow::RFittedWindow(QWidget& window, double factor)
+    : Window(window), Proxy(Scene.addWidget(&window)) {
     setWindowTitle(window.windowTitle());
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                    QPainter::SmoothPixmapTransform);
-    Scene.addWidget(&window);
     Scene.setSceneRect(QRectF(QPointF(0, 0), window.size()));
     setScene(&Scene);
     setTransform(QTransform::fromScale(factor, factor));
     setFixedSize((QSizeF(window.size()) * factor).toSize());
     window.installEventFilter(this);
+}
+
+RFittedWindow::~RFittedWindow() {
+    Window.removeEventFilter(this);
+    Proxy->setWidget(nullptr);
 }
 
 // The window closes itself (at the end of a debug win) by hiding in the scene.

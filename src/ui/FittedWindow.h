@@ -9,6 +9,9 @@
 class RFittedWindow : public QGraphicsView {
 public:
     RFittedWindow(QWidget& window, double factor);
+    // Hands the window back: the scene would otherwise delete it with its proxy, while
+    // the window belongs to whoever made it.
+    ~RFittedWindow() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -17,4 +20,5 @@ protected:
 private:
     QGraphicsScene Scene;
     QWidget& Window;
+    class QGraphicsProxyWidget* Proxy;
 };

@@ -1,3 +1,4 @@
+#include "ShortcutClick.h"
 #include "TForm1.h"
 
 #include <QKeyEvent>
@@ -7,6 +8,7 @@ namespace {
 // A button's key, given with what the button does.
 void SetKey(QAbstractButton* button, const QKeySequence& key, const QString& purpose) {
     button->setShortcut(key);
+    new RShortcutClick(button);
     button->setToolTip(
         QStringLiteral("%1 (%2)").arg(purpose, key.toString(QKeySequence::NativeText)));
 }
@@ -26,11 +28,10 @@ void TForm1::SetUpKeyboard() {
     SetKey(Button6, QKeySequence(Qt::Key_F1), QStringLiteral("Explain the game, page by page"));
     SetKey(SoundButton, QKeySequence(Qt::ALT | Qt::Key_M), QStringLiteral("Sound on or off"));
 
-    const QList<QWidget*> order = {Button5,      Button6,      BitBtn1,      BitBtn2,
-                                   BitBtn3,      BitBtn4,      BitBtn5,      SoundButton,
-                                   SpeedButton1, LabeledEdit1, LabeledEdit2, Button1,
-                                   LabeledEdit3, Button2,      LabeledEdit4, Button3,
-                                   LabeledEdit5, Button4,      PageControl1};
+    const QList<QWidget*> order = {
+        Button5,      Button6,      BitBtn1,      BitBtn2,      BitBtn3,     BitBtn4,      BitBtn5,
+        SoundButton,  SpeedButton1, LabeledEdit1, LabeledEdit2, Button1,     LabeledEdit3, Button2,
+        LabeledEdit4, Button3,      LabeledEdit5, Button4,      PageControl1};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -54,10 +55,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-// A panel that has opened takes the keys in its first box, its text ready to be typed over.
-void TForm1::FocusOpenedPanel(QWidget* panel) {
-    if (!panel->isVisible())
-        return;
+// A panel takes the keys in its first box as it starts to open, its text ready to be
+// typed over, so that nothing typed during the slide is lost; the slide's end leaves
+// what the player typed alone.
+void TForm1::FocusOpeningPanel(QWidget* panel) {
     for (const RCommandPanel& opened : CommandPanels()) {
         if (opened.Panel != panel)
             continue;

@@ -23,28 +23,26 @@ int TComPanelSlider::BottomRight() const {
     return BottomPanel->x() + BottomPanel->width();
 }
 
-void TComPanelSlider::run() {
-    bool closing = false;
-    if (!OnWindowThread([&] {
-            BottomPanel->setEnabled(false);
-            closing = TargetPanel->isVisible();
-            if (!closing) {
-                CrewBox->CrewPictureShown = false;
-                TargetPanel->show();
-            }
-        }))
-        return;
+void TComPanelSlider::Begin() {
+    BottomPanel->setEnabled(false);
+    Closing = TargetPanel->isVisible();
+    if (!Closing) {
+        CrewBox->CrewPictureShown = false;
+        TargetPanel->show();
+    }
+}
 
+void TComPanelSlider::run() {
     bool moved = true;
     while (moved) {
         const bool going = OnWindowThread([&] {
             const int left = TargetPanel->x();
-            if (closing)
+            if (Closing)
                 moved = BottomRight() - TargetPanel->width() < left;
             else
                 moved = BottomRight() > left + StepPixels;
             if (moved)
-                TargetPanel->move(left + (closing ? -StepPixels : StepPixels), TargetPanel->y());
+                TargetPanel->move(left + (Closing ? -StepPixels : StepPixels), TargetPanel->y());
         });
         if (!going)
             return;
@@ -53,7 +51,7 @@ void TComPanelSlider::run() {
     }
 
     OnWindowThread([&] {
-        if (closing)
+        if (Closing)
             TargetPanel->hide();
         BottomPanel->setEnabled(true);
         CrewBox->repaint();

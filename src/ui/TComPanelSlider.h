@@ -16,6 +16,11 @@ public:
 
     QWidget* TargetPanel = nullptr;
 
+    // Takes the slide's first step at once, on the window's thread: the bottom panel's
+    // buttons go off and a panel that opens shows, before anything the player types next
+    // arrives. start() then moves it.
+    void Begin();
+
 protected:
     void run() override;
 
@@ -23,6 +28,7 @@ private:
     QWidget* const BottomPanel;
     RCrewPictureBox* const CrewBox;
     const int StepMilliseconds;
+    bool Closing = false;
 
     // Runs change on the window's thread and waits until it is done; false once the
     // window has asked the slide to stop.

@@ -149,7 +149,7 @@ private:
     void RestoreSoundChoice();
     // Takes the choice of sound into the button and the game's cues.
     void ShowSoundChoice(bool muted);
-    void FocusOpenedPanel(QWidget* panel);
+    void FocusOpeningPanel(QWidget* panel);
 
     // Closes the other open panels, fills this one if it is about to open, and slides it.
     void TogglePanel(QWidget* panel, void (TForm1::*fill)());

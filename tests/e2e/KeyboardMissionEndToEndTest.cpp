@@ -15,9 +15,9 @@ struct Command {
 };
 
 const Command WinningCommands[] = {
-    {"alt+n", {"4.00", "0.88"}}, {"alt+s", {"1200"}},  {"alt+t", {"1.500"}},
-    {"alt+n", {"4.09", "1.38"}}, {"alt+t", {"6.667"}}, {"alt+p", {"353"}},
-    {"alt+n", {"3.00", "1.75"}}, {"alt+t", {"2.000"}}, {"alt+n", {"6.26", "4.38"}},
+    {"alt+n", {"4.00", "0.88"}}, {"alt+s", {"1200"}},         {"alt+t", {"1.500"}},
+    {"alt+n", {"4.09", "1.38"}}, {"alt+t", {"6.667"}},        {"alt+p", {"353"}},
+    {"alt+n", {"3.00", "1.75"}}, {"alt+t", {"2.000"}},        {"alt+n", {"6.26", "4.38"}},
     {"alt+t", {"3.000"}},        {"alt+n", {"7.44", "2.00"}}, {"alt+t", {"5.000"}},
     {"alt+t", {"4.500"}},        {"alt+t", {"4.167"}},
 };
@@ -57,11 +57,12 @@ private slots:
 
         Xdotool({"key", "ctrl+n", "sleep", "1"});
         for (const Command& command : WinningCommands) {
-            // The panel slides open with the focus in its first box, its text selected.
-            Xdotool({"key", command.Key, "sleep", "1.2"});
-            Xdotool({"type", command.Boxes.join(u'\t')});
+            // The panel takes the keys in its first box, its text selected, as it starts to
+            // slide open: the player types at once, and presses Return once it is open.
+            Xdotool({"key", command.Key});
+            Xdotool({"type", "--delay", "60", command.Boxes.join(u'\t')});
             // The turn plays its animations before the next command.
-            Xdotool({"key", "Return", "sleep", "3"});
+            Xdotool({"sleep", "1", "key", "Return", "sleep", "3"});
         }
 
         // The win is saved as a log named after its rating, 1400.

@@ -285,6 +285,7 @@ private slots:
     void CostsOfAMove_data() {
         QTest::addColumn<double>("warp");
         QTest::addColumn<double>("energy");
+        QTest::addColumn<double>("shields");
         QTest::addColumn<double>("stardate");
         QTest::addColumn<double>("energyAfter");
         QTest::addColumn<double>("shieldsAfter");
@@ -292,19 +293,22 @@ private slots:
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("col");
         QTest::newRow("warp 0.05: no distance, no time")
-            << 0.05 << 3000.0 << 3000.0 << 2990.0 << 100.0 << 3000.0 << 3 << 8;
+            << 0.05 << 3000.0 << 100.0 << 3000.0 << 2990.0 << 100.0 << 3000.0 << 3 << 8;
         QTest::newRow("warp 0.375: three sectors, 0.3 stardates")
-            << 0.375 << 3000.0 << 3000.0 << 2987.0 << 100.0 << 3000.3 << 3 << 5;
+            << 0.375 << 3000.0 << 100.0 << 3000.0 << 2987.0 << 100.0 << 3000.3 << 3 << 5;
         QTest::newRow("energy equal to the distance: the shields pay 10")
-            << 0.375 << 3.0 << 3000.0 << 0.0 << 90.0 << 3000.3 << 3 << 5;
+            << 0.375 << 3.0 << 100.0 << 3000.0 << 0.0 << 90.0 << 3000.3 << 3 << 5;
+        QTest::newRow("energy and shields short of the cost: the shields run dry at 0")
+            << 0.375 << 3.0 << 4.0 << 3000.0 << 0.0 << 0.0 << 3000.3 << 3 << 5;
         QTest::newRow("arriving on the deadline")
-            << 0.5 << 3000.0 << 3029.5 << 2986.0 << 100.0 << 3030.0 << 3 << 4;
+            << 0.5 << 3000.0 << 100.0 << 3029.5 << 2986.0 << 100.0 << 3030.0 << 3 << 4;
         QTest::newRow("arriving past the deadline")
-            << 0.5 << 3000.0 << 3029.625 << 2986.0 << 100.0 << 3030.125 << -3 << 4;
+            << 0.5 << 3000.0 << 100.0 << 3029.625 << 2986.0 << 100.0 << 3030.125 << -3 << 4;
     }
     void CostsOfAMove() {
         QFETCH(double, warp);
         QFETCH(double, energy);
+        QFETCH(double, shields);
         QFETCH(double, stardate);
         QFETCH(double, energyAfter);
         QFETCH(double, shieldsAfter);
@@ -314,7 +318,7 @@ private slots:
         NavigationMission f;
         RQuorvex& game = f.Game;
         game.Energy = energy;
-        game.Shields = 100;
+        game.Shields = shields;
         game.Stardate = stardate;
         f.ClearQuadrant(4, 8);
         f.AddDraws(NoEvent);
@@ -328,7 +332,7 @@ private slots:
         QVERIFY(game.SectorHolds(4, col, "<*>"));
         QCOMPARE(
             f.LinesFrom(first).contains("SHIELD CONTROL SUPPLIED ENERGY TO COMPLETE THE MANEUVER."),
-            shieldsAfter < 100);
+            shieldsAfter < shields);
     }
 
     void InsufficientEnergy_data() {

@@ -27,6 +27,8 @@ private slots:
         QTest::newRow("eighth line ignored") << Bom + FourMissions + "junk\r\n" << four << 0;
         QTest::newRow("a long tail after the seventh line")
             << Bom + FourMissions + QByteArray(100000, 'x') << four << 0;
+        QTest::newRow("cut off after the seventh line's CR, a long tail with no line end")
+            << QByteArray("4\r2\r1012\r1\r0\r1\r1857\r") + QByteArray(100000, 'x') << four << 0;
         QTest::newRow("the int range") << QByteArray("2147483647\n-2147483648\n0\n0\n0\n0\n0\n")
                                        << RCareerCounters{INT_MAX, INT_MIN, 0, 0, 0, 0, 0} << 0;
         QTest::newRow("letters") << QByteArray("4\r\n2\r\nabc\r\n1\r\n0\r\n1\r\n1857\r\n")

@@ -2,6 +2,7 @@
 // log, the music, and what closes it.
 #include "GameFixture.h"
 #include "RecordingSound.h"
+#include "ScreenReader.h"
 #include "TForm5.h"
 
 #include <QLabel>
@@ -126,8 +127,8 @@ private slots:
     // rating without being covered by it.
     void TheWidestLogLinesClearTheRating() {
         RatingWindow w({0, 0, 1018, 740});
-        const QString scanRow = QStringLiteral(
-            "  *   *                   *              PHOTON TORPEDOES     10\r\n");
+        const QString scanRow =
+            QStringLiteral("  *   *                   *              PHOTON TORPEDOES     10\r\n");
         w.Fixture.Game.Log = {{3300, scanRow + QStringLiteral("HULL INTACT.\r\n")}};
         w.Form.show();
         QVERIFY2(w.Form.Label1->x() > w.Form.Label2->geometry().right(),
@@ -190,11 +191,41 @@ private slots:
         QCOMPARE(w.Sound.Played.contains(Cues::Closing), closes);
     }
 
-    void EscapeDoesNotClose() {
+    // The keys that answer a window close it as a click does; any other key is ignored.
+    void TheAnsweringKeysClose_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << true;
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << true;
+        QTest::newRow("a letter") << int(Qt::Key_A) << false;
+    }
+    void TheAnsweringKeysClose() {
+        QFETCH(int, key);
+        QFETCH(bool, closes);
         RatingWindow w;
         w.Form.show();
-        QTest::keyClick(&w.Form, Qt::Key_Escape);
-        QVERIFY(w.Form.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&w.Form));
+        QTest::keyClick(w.Form.windowHandle(), Qt::Key(key));
+        QCOMPARE(w.Form.isVisible(), !closes);
+        QCOMPARE(w.Sound.Played.contains(Cues::Closing), closes);
+    }
+
+    // A screen reader is offered the press that closes the window.
+    void AScreenReaderCanCloseIt() {
+        const RScreenReader reader;
+        RatingWindow w;
+        w.Form.show();
+        QAccessibleInterface* layer = QAccessible::queryAccessibleInterface(&w.Form);
+        QVERIFY(layer);
+        QCOMPARE(layer->text(QAccessible::Name), QStringLiteral("Efficiency rating"));
+        QAccessibleActionInterface* actions = layer->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!w.Form.isVisible());
+        QCOMPARE(w.Sound.Played.last(), Cues::Closing);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "FittedWindow.h"
 #include "GameFixture.h"
 #include "RecordingSound.h"
 #include "TForm1.h"
@@ -6,8 +7,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -314,25 +319,36 @@ private slots:
         QCOMPARE(w.Game.Step, 0);
     }
 
-    // Return on a panel that is still opening: the press is ignored, the slide ends with the
-    // panel open and the buttons back, and nothing runs.
-    void ReturnWhileAPanelOpensIsIgnored_data() {
-        QTest::addColumn<int>("panel"); // 0 NAV, 1 SHE, 3 TOR
+    // "Enter" on a panel that is still opening, by Return or by a click: the press is
+    // ignored, the slide ends with the panel open and the buttons back, and nothing runs.
+    void EnterWhileAPanelOpensIsIgnored_data() {
+        QTest::addColumn<int>("panel"); // 0 NAV, 1 SHE, 2 PHA, 3 TOR
         QTest::addColumn<QString>("typed");
-        QTest::newRow("navigation") << 0 << "3";
-        QTest::newRow("shields") << 1 << "500";
-        QTest::newRow("torpedo") << 3 << "4";
+        QTest::addColumn<bool>("click");
+        for (const bool click : {false, true}) {
+            const char* press = click ? "clicked" : "Return";
+            QTest::addRow("navigation, %s", press) << 0 << "3" << click;
+            QTest::addRow("shields, %s", press) << 1 << "500" << click;
+            QTest::addRow("phasers, %s", press) << 2 << "100" << click;
+            QTest::addRow("torpedo, %s", press) << 3 << "4" << click;
+        }
     }
-    void ReturnWhileAPanelOpensIsIgnored() {
+    void EnterWhileAPanelOpensIsIgnored() {
         QFETCH(int, panel);
         QFETCH(QString, typed);
+        QFETCH(bool, click);
         Window w;
-        QAbstractButton* const buttons[] = {w.Form.BitBtn1, w.Form.BitBtn2, nullptr,
+        if (panel == 2)
+            w.SetEnemies({200, 0, 0});
+        QAbstractButton* const buttons[] = {w.Form.BitBtn1, w.Form.BitBtn2, w.Form.BitBtn3,
                                             w.Form.BitBtn4};
-        QWidget* const panels[] = {w.Form.Panel1, w.Form.Panel4, nullptr, w.Form.Panel6};
-        QLineEdit* const edits[] = {w.Form.LabeledEdit1, w.Form.LabeledEdit3, nullptr,
+        QWidget* const panels[] = {w.Form.Panel1, w.Form.Panel4, w.Form.Panel5, w.Form.Panel6};
+        QLineEdit* const edits[] = {w.Form.LabeledEdit1, w.Form.LabeledEdit3, w.Form.LabeledEdit4,
                                     w.Form.LabeledEdit5};
+        QAbstractButton* const enters[] = {w.Form.Button1, w.Form.Button2, w.Form.Button3,
+                                           w.Form.Button4};
         const QList<RLogData> log = w.Game.Log;
+        const double stardate = w.Game.Stardate;
         const int torpedoes = w.Game.Torpedoes;
 
         // Slow enough to be caught in the middle of its 59 steps.
@@ -342,19 +358,25 @@ private slots:
         QVERIFY(panels[panel]->x() < 719);
         edits[panel]->setText(typed);
         w.Form.LabeledEdit2->setText(QStringLiteral("1"));
-        QTest::keyClick(edits[panel], Qt::Key_Return);
-        QTest::keyClick(edits[panel], Qt::Key_Return);
+        for (int press = 0; press < 2; ++press) {
+            if (click)
+                enters[panel]->click();
+            else
+                QTest::keyClick(edits[panel], Qt::Key_Return);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!w.Form.Sliding(), 5000);
 
         QVERIFY(panels[panel]->isVisible());
         QCOMPARE(panels[panel]->x(), 719);
         QVERIFY(w.Form.Panel2->isEnabled());
         QCOMPARE(w.Game.Log, log);
+        QCOMPARE(w.Game.Stardate, stardate);
         QCOMPARE(w.Game.Torpedoes, torpedoes);
 
         // Open, the panel takes the press.
         w.Form.SlideStepMilliseconds = 0;
         w.Random.Add(MoveDraws);
+        w.Random.Add(std::vector<double>(8, 0.5));
         QTest::keyClick(edits[panel], Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!w.Form.Sliding(), 5000);
         QVERIFY(!panels[panel]->isVisible());
@@ -465,11 +487,16 @@ private slots:
         QTest::addColumn<QKeyCombination>("key");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("firstBox");
-        QTest::newRow("NAV") << "BitBtn1" << (Qt::ALT | Qt::Key_N) << "Panel1" << "LabeledEdit1";
-        QTest::newRow("SHE") << "BitBtn2" << (Qt::ALT | Qt::Key_S) << "Panel4" << "LabeledEdit3";
-        QTest::newRow("PHA") << "BitBtn3" << (Qt::ALT | Qt::Key_P) << "Panel5" << "LabeledEdit4";
-        QTest::newRow("TOR") << "BitBtn4" << (Qt::ALT | Qt::Key_T) << "Panel6" << "LabeledEdit5";
-        QTest::newRow("COM") << "BitBtn5" << (Qt::ALT | Qt::Key_C) << "Panel7" << "PageControl1";
+        QTest::newRow("NAV") << "BitBtn1" << (Qt::ALT | Qt::Key_N) << "Panel1"
+                             << "LabeledEdit1";
+        QTest::newRow("SHE") << "BitBtn2" << (Qt::ALT | Qt::Key_S) << "Panel4"
+                             << "LabeledEdit3";
+        QTest::newRow("PHA") << "BitBtn3" << (Qt::ALT | Qt::Key_P) << "Panel5"
+                             << "LabeledEdit4";
+        QTest::newRow("TOR") << "BitBtn4" << (Qt::ALT | Qt::Key_T) << "Panel6"
+                             << "LabeledEdit5";
+        QTest::newRow("COM") << "BitBtn5" << (Qt::ALT | Qt::Key_C) << "Panel7"
+                             << "PageControl1";
     }
     void EveryCommandHasItsKey() {
         QFETCH(QString, button);
@@ -500,20 +527,109 @@ private slots:
         QVERIFY(!opened->isVisible());
     }
 
-    // Return presses the open panel's "Enter" wherever the focus is in the window.
+    // Return, or the keypad's Enter, presses the open panel's "Enter" wherever the focus is
+    // in the window.
+    void ReturnAnywherePressesTheOpenPanelsEnter_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::newRow("Return") << int(Qt::Key_Return) << false;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+    }
     void ReturnAnywherePressesTheOpenPanelsEnter() {
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
         Window w;
         QApplication::setActiveWindow(&w.Form);
         QVERIFY(QTest::qWaitForWindowActive(&w.Form));
         QTest::keyClick(&w.Form, Qt::Key_S, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(), w.Form.LabeledEdit3);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Form.Sliding(), 5000);
         QTest::keyClicks(w.Form.LabeledEdit3, QStringLiteral("100"));
         w.Form.BitBtn5->setFocus();
-        QTest::keyClick(w.Form.BitBtn5, Qt::Key_Return);
+        QTest::keyClick(w.Form.BitBtn5, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(w.Game.Shields, 100.0);
         QTRY_VERIFY_WITH_TIMEOUT(!w.Form.Sliding(), 5000);
         QVERIFY(!w.Form.Panel4->isVisible());
         QVERIFY(!w.Form.Panel7->isVisible());
+    }
+
+    // Keys typed right after the key that opens a panel, while it still slides, go into
+    // its boxes in the order typed; the end of the slide leaves them as they are.
+    void KeysTypedWhileAPanelOpensAreKept() {
+        Window w;
+        QApplication::setActiveWindow(&w.Form);
+        QVERIFY(QTest::qWaitForWindowActive(&w.Form));
+        // The game's own pace of the slide, and a quick typist's 20 ms from key to key.
+        w.Form.SlideStepMilliseconds = 10;
+        constexpr int KeyMilliseconds = 20;
+        QWindow* const window = w.Form.windowHandle();
+        QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
+        for (const char key : QByteArrayLiteral("2.25\t0.125")) {
+            if (key == '\t')
+                QTest::keyClick(window, Qt::Key_Tab, Qt::NoModifier, KeyMilliseconds);
+            else
+                QTest::keyClick(window, key, Qt::NoModifier, KeyMilliseconds);
+        }
+        QVERIFY(w.Form.Sliding());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Form.Sliding(), 5000);
+        QCOMPARE(w.Form.LabeledEdit1->text(), QStringLiteral("2.25"));
+        QCOMPARE(w.Form.LabeledEdit2->text(), QStringLiteral("0.125"));
+        QCOMPARE(QApplication::focusWidget(), w.Form.LabeledEdit2);
+        QVERIFY(!w.Form.LabeledEdit2->hasSelectedText());
+
+        w.Random.Add(MoveDraws);
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(CountOf(w.Game.Log, QStringLiteral("COURSE : 2.2500, WARP FACTOR : 0.1250")), 1);
+    }
+
+    // A question open over the window takes every key until it is answered: a command's
+    // key pressed meanwhile opens nothing, and the question's own key still answers it,
+    // also over a window shrunk to fit a small screen.
+    void AQuestionTakesEveryKey_data() {
+        QTest::addColumn<bool>("shrunk");
+        QTest::newRow("the window as designed") << false;
+        QTest::newRow("the window shrunk") << true;
+    }
+    void AQuestionTakesEveryKey() {
+        QFETCH(bool, shrunk);
+        RGrowingDraws random{QuietGalaxy().List()};
+        random.Add(QuietEntry());
+        RRecordingSound sound;
+        TForm1 form(random, sound);
+        form.SlideStepMilliseconds = 0;
+        std::optional<RFittedWindow> fitted;
+        QWidget* shown = &form;
+        if (shrunk)
+            shown = &fitted.emplace(form, 0.7);
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        form.Button5->click();
+
+        // The keys go where the desktop sends them, to the window that has the focus, once
+        // the question has taken the keys, as it does when it opens.
+        QTimer::singleShot(0, [] {
+            QWidget* question = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && window->isModal())
+                    question = window;
+            QVERIFY(question);
+            question->activateWindow();
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_N, Qt::AltModifier);
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_N);
+        });
+        // A deaf question is answered "Yes" after a while, so that the test fails rather than
+        // hangs.
+        QTimer deaf;
+        deaf.setSingleShot(true);
+        connect(&deaf, &QTimer::timeout, &form, [&form] {
+            if (auto* question = form.findChild<QMessageBox*>())
+                question->done(QMessageBox::Yes);
+        });
+        deaf.start(5000);
+        QVERIFY(!form.AskYesNo(QStringLiteral("WILL YOU AUTHORIZE THE REPAIR ORDER (Y/N)?")));
+        QVERIFY(!form.Panel1->isVisible());
+        QVERIFY(!form.Sliding());
     }
 
     // Before a mission F1 turns the walkthrough's pages and the "new" key starts one.
@@ -547,9 +663,10 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited.append(QApplication::focusWidget());
         }
-        const QList<QWidget*> expected = {w.Form.BitBtn2,     w.Form.BitBtn3,      w.Form.BitBtn4,
-                                          w.Form.BitBtn5,     w.Form.SoundButton,  w.Form.SpeedButton1,
-                                          w.Form.LabeledEdit1, w.Form.LabeledEdit2, w.Form.Button1};
+        const QList<QWidget*> expected = {
+            w.Form.BitBtn2,      w.Form.BitBtn3,      w.Form.BitBtn4,
+            w.Form.BitBtn5,      w.Form.SoundButton,  w.Form.SpeedButton1,
+            w.Form.LabeledEdit1, w.Form.LabeledEdit2, w.Form.Button1};
         QCOMPARE(visited, expected);
     }
 };

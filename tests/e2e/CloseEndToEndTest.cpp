@@ -1,0 +1,63 @@
+// Closes the real game as a desktop's close button does, before and during a mission:
+// the program ends by itself, with exit status 0 and no report from a sanitizer. The test
+// runs on a screen that holds the window and on one where the window shrinks to fit.
+#include "DesktopClose.h"
+#include "ScreenPixels.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+// The game's main window, once it is up, as an X window id.
+xcb_window_t GameWindow(qint64 pid) {
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--pid",
+                                             QString::number(pid), "--name", "^Quorvex"});
+    search.waitForFinished(20000);
+    return QString::fromLatin1(search.readAllStandardOutput()).split(u'\n').value(0).toUInt();
+}
+
+} // namespace
+
+class CloseEndToEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void TheCloseButtonEndsTheGameCleanly_data() {
+        QTest::addColumn<bool>("mission");
+        QTest::newRow("before a mission") << false;
+        QTest::newRow("during a mission") << true;
+    }
+    void TheCloseButtonEndsTheGameCleanly() {
+        QFETCH(bool, mission);
+        QProcess game;
+        game.start(QStringLiteral(QUORVEX_GAME), {});
+        QVERIFY(game.waitForStarted());
+        const xcb_window_t window = GameWindow(game.processId());
+        QVERIFY(window != 0);
+        // The career summary on the message screen shows that the window has painted.
+        const QRect screen = GrabScreen().rect();
+        QTRY_VERIFY_WITH_TIMEOUT(LitPixels(GrabScreen(), screen) > 100, 20000);
+        if (mission) {
+            const QImage before = GrabScreen();
+            QCOMPARE(QProcess::execute(
+                         QStringLiteral("xdotool"),
+                         {"windowfocus", "--sync", QString::number(window), "key", "ctrl+n"}),
+                     0);
+            QTRY_VERIFY_WITH_TIMEOUT(GrabScreen() != before, 10000);
+        }
+
+        QVERIFY(CloseAsTheDesktopDoes(window));
+        QVERIFY(game.waitForFinished(20000));
+        const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(game.exitCode() == 0, qPrintable(errors));
+        QVERIFY2(!errors.contains(QStringLiteral("Sanitizer")) &&
+                     !errors.contains(QStringLiteral("runtime error")),
+                 qPrintable(errors));
+    }
+};
+
+QTEST_MAIN(CloseEndToEndTest)
+#include "CloseEndToEndTest.moc"
