@@ -3,7 +3,7 @@
 //   captions in a plain list;
 // - the longest log the reader accepts (1.6 million entries without text, a 30 MiB file; the
 //   first argument sets another count) beside a list view of as many rows of one height,
-//   the least any view of them costs. The memory the opening takes is printed beside the size
+//   the least any view of them costs. The memory the open book holds is printed beside the size
 //   of the file.
 #include "Median.h"
 #include "TForm2.h"
@@ -72,22 +72,27 @@ template <typename Work> double TimeShow(QWidget& window, Work work) {
     return spent.count();
 }
 
-// A line of /proc/self/status in MiB, such as the resident memory "VmRSS" or its peak "VmHWM".
-double MemoryMiB(const char* field) {
+// The resident memory of the program in MiB.
+double ResidentMiB() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').first().toDouble() / 1024;
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
     return 0;
 }
 
-// Sets the peak resident memory back to the present one.
-void ResetPeakMemory() {
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
+// The memory the open window holds beyond what the program held before it opened.
+double MemoryToOpen(QWidget& window) {
+    const double before = ResidentMiB();
+    window.show();
+    QCoreApplication::processEvents();
+    window.repaint();
+    const double taken = ResidentMiB() - before;
+    window.close();
+    QCoreApplication::processEvents();
+    return taken;
 }
 
 void BenchLongLog() {
@@ -123,16 +128,11 @@ void BenchLongestLog(int entries) {
     list.setFixedSize(592, 530);
     list.setUniformItemSizes(true);
 
+    const double memory = MemoryToOpen(logBook);
     constexpr int Rounds = 3;
     std::vector<double> shows, floors;
-    double memory = 0;
     for (int round = 0; round < Rounds; ++round) {
-        const double before = MemoryMiB("VmRSS");
-        ResetPeakMemory();
         shows.push_back(TimeShow(logBook, [] {}));
-        // Later rounds reuse what the first one freed.
-        if (round == 0)
-            memory = MemoryMiB("VmHWM") - before;
         floors.push_back(TimeShow(list, [&] {
             list.setModel(nullptr);
             list.setModel(&captions);
@@ -141,7 +141,7 @@ void BenchLongestLog(int entries) {
     const double show = Median(shows);
     const double floor = Median(floors);
     std::printf("captain's log book of %d entries: %.1f ms, uniform list view floor: %.1f ms, "
-                "ratio %.2f; memory taken to open: %.1f MiB for a file of %.1f MiB\n",
+                "ratio %.2f; memory it holds open: %.1f MiB for a file of %.1f MiB\n",
                 entries, show, floor, show / floor, memory,
                 entries * FileBytesPerEmptyEntry / (1 << 20));
 }
