@@ -64,6 +64,8 @@ void RCategoryPanelGroup::SetOpen(const QItemSelection& panels, bool open) {
 }
 
 void RCategoryPanelGroup::keyPressEvent(QKeyEvent* event) {
+    // Once the keyboard is in use, the style marks the panel it is on, not only after Tab.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
     const QModelIndex current = currentIndex();
     // Opening every panel of a long log at once is nothing a reader wants.
     if (event->matches(QKeySequence::SelectAll))

@@ -265,6 +265,21 @@ private slots:
         VerifyStacked(form, ThreeEntries);
     }
 
+    // The entry the keyboard is on is marked along its caption bar.
+    void TheKeyboardsEntryIsMarked() {
+        TForm2 form(ThreeEntries);
+        ShowActive(form);
+        QTest::keyClick(form.CategoryPanelGroup1, Qt::Key_Up);
+        const QImage shot = Shot(*form.CategoryPanelGroup1->viewport());
+        const auto barEdge = [&](int row) {
+            const QRect panel = form.CategoryPanelGroup1->visualRect(EntryAt(form, row));
+            const QRect edge(200, panel.top() + 2, 300, 1);
+            return shot.copy(QRect(edge.topLeft() * shot.devicePixelRatio(),
+                                   edge.size() * shot.devicePixelRatio()));
+        };
+        QVERIFY(barEdge(1) != barEdge(0));
+    }
+
     // Tab goes from the entries to "Back" and back again.
     void TabReachesTheEntries() {
         TForm2 form(ThreeEntries);
