@@ -1,43 +1,18 @@
 #pragma once
 
-#include <QFont>
-#include <QString>
-#include <QWidget>
+#include <Qt>
 
-class QLabel;
+// A category panel, as a row of a model shown by a category panel group: a caption bar
+// (the row's display text) and, while the panel is open, its text below the bar.
+namespace RCategoryPanel {
 
-// One panel of a category panel group: a caption bar, and below it a text that shows
-// while the panel is expanded. A click on the caption bar collapses or expands it.
-class RCategoryPanel : public QWidget {
-    Q_OBJECT
+constexpr int CaptionHeight = 24;
+// Where the text starts inside the panel.
+constexpr int TextLeft = 10;
 
-public:
-    static constexpr int CaptionHeight = 24;
-
-    // The panel starts collapsed; its text shows in textFont.
-    RCategoryPanel(const QString& caption, const QString& text, const QFont& textFont,
-                   QWidget* parent);
-
-    QString Caption() const { return CaptionText; }
-    bool Collapsed() const { return IsCollapsed; }
-    void SetCollapsed(bool collapsed);
-    // The label with the text, made when the panel is first expanded: a long log has
-    // thousands of panels and the player opens few of them.
-    QLabel* Label() const { return TextLabel; }
-
-signals:
-    void HeightChanged();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    QString CaptionText;
-    QString Text;
-    QFont TextFont;
-    bool IsCollapsed = true;
-    QLabel* TextLabel = nullptr;
-
-    void CreateLabel();
+enum Role {
+    TextRole = Qt::UserRole, // the text, its lines ending in CR LF
+    OpenRole,                // true while the panel shows its text
 };
+
+} // namespace RCategoryPanel

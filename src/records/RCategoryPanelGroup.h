@@ -1,31 +1,32 @@
 #pragma once
 
-#include "RCategoryPanel.h"
+#include <QListView>
 
-#include <QList>
-#include <QScrollArea>
-
-// A vertical stack of category panels that scrolls. The panels are placed by hand, one
-// below the other at the full width: a stack of thousands opens at once.
-class RCategoryPanelGroup : public QScrollArea {
+// A vertical stack of category panels that scrolls, one panel per row of its model (see
+// RCategoryPanel), drawn by a delegate: only the panels in sight are drawn, so a stack of
+// millions opens at once.
+//
+// The open panels are the selected rows, so the keyboard, the mouse and a screen reader's
+// "Toggle" all open and close them the same way: a click on a caption bar, Space or Enter
+// toggle a panel, Right opens it and Left closes it, Up and Down move between panels. The
+// group writes the open state into the model's OpenRole.
+class RCategoryPanelGroup : public QListView {
     Q_OBJECT
 
 public:
-    explicit RCategoryPanelGroup(QWidget* parent = nullptr);
+    // The panels' text shows in textFont.
+    explicit RCategoryPanelGroup(const QFont& textFont, QWidget* parent = nullptr);
 
-    // Adds a collapsed panel below the others.
-    RCategoryPanel* AddPanel(const QString& caption, const QString& text, const QFont& textFont);
-    // Destroys every panel.
-    void Clear();
-    const QList<RCategoryPanel*>& Panels() const { return PanelList; }
+    // Opens the last panel and makes it the keyboard's.
+    void OpenLast();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QWidget* Stack = nullptr; // the panels' parent, as high as all of them
-    QList<RCategoryPanel*> PanelList;
-
-    // Places the panels from the given one down after its height changed.
-    void PlaceFrom(qsizetype first);
+    void SetOpen(const QItemSelection& panels, bool open);
 };

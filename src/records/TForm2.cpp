@@ -1,14 +1,24 @@
 #include "TForm2.h"
-#include "TextFormat.h"
 
 #include <QPushButton>
 
-TForm2::TForm2(const QList<RLogData>& log, QWidget* parent) : QDialog(parent), Log(log) {
+namespace {
+
+QFont FixedPitch(QFont font) {
+    font.setFamily(QStringLiteral("DejaVu Sans Mono"));
+    return font;
+}
+
+} // namespace
+
+TForm2::TForm2(const QList<RLogData>& log, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("CAPTAIN LOG BOOK"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(592, 574);
-    CategoryPanelGroup1 = new RCategoryPanelGroup(this);
+    CategoryPanelGroup1 = new RCategoryPanelGroup(FixedPitch(font()), this);
     CategoryPanelGroup1->setGeometry(0, 0, 592, 530);
+    Entries = new RLogBookModel(log, this);
+    CategoryPanelGroup1->setModel(Entries);
     Button1 = new QPushButton(QStringLiteral("Back"), this);
     Button1->setGeometry(224, 536, 129, 33);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
@@ -16,25 +26,26 @@ TForm2::TForm2(const QList<RLogData>& log, QWidget* parent) : QDialog(parent), L
     connect(this, &QDialog::finished, this, &TForm2::FormClose);
 }
 
-// The panels are made before the window shows, so that they show with it in one go.
+// The panels are laid out before the window shows, so that they show with it in one go.
 void TForm2::setVisible(bool visible) {
-    if (visible && !isVisible())
+    const bool showing = visible && !isVisible();
+    if (showing)
         FormShow();
     QDialog::setVisible(visible);
+    // Only a shown group knows its height, and with it where the newest entry comes in sight;
+    // an entry taller than the group shows from its caption down.
+    if (showing)
+        CategoryPanelGroup1->scrollTo(CategoryPanelGroup1->currentIndex(),
+                                      QAbstractItemView::PositionAtBottom);
 }
 
 void TForm2::FormShow() {
-    QFont fixedPitch = font();
-    fixedPitch.setFamily(QStringLiteral("DejaVu Sans Mono"));
-    for (const RLogData& entry : Log)
-        CategoryPanelGroup1->AddPanel(Fmt("STARDATE : %9.4f", entry.Stardate), entry.Text,
-                                      fixedPitch);
-    if (!CategoryPanelGroup1->Panels().isEmpty())
-        CategoryPanelGroup1->Panels().last()->SetCollapsed(false);
+    Entries->Fill();
+    CategoryPanelGroup1->OpenLast();
 }
 
 void TForm2::FormClose() {
-    CategoryPanelGroup1->Clear();
+    Entries->Clear();
 }
 
 void TForm2::Button1Click() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RCategoryPanelGroup.h"
+#include "RLogBookModel.h"
 #include "RLogData.h"
 
 #include <QDialog>
@@ -9,7 +10,8 @@
 class QPushButton;
 
 // The captain's log book: one collapsible panel per entry of the log, from the oldest at
-// the top to the newest, which opens expanded. It has no close box; "Back" or Esc closes it.
+// the top to the newest, which opens expanded and in sight. It has no close box; "Back" or
+// Esc closes it.
 class TForm2 : public QDialog {
     Q_OBJECT
 
@@ -19,13 +21,12 @@ public:
 
     RCategoryPanelGroup* CategoryPanelGroup1;
     QPushButton* Button1;
+    // The entries the group shows while the window is open.
+    RLogBookModel* Entries;
 
     void setVisible(bool visible) override;
 
     void FormShow();
     void FormClose();
     void Button1Click();
-
-private:
-    const QList<RLogData>& Log;
 };

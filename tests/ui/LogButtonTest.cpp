@@ -61,8 +61,8 @@ struct LogButton {
             }
         } else if (auto* captains = qobject_cast<TForm2*>(window)) {
             Opened.append(captains->windowTitle());
-            for (const RCategoryPanel* panel : captains->CategoryPanelGroup1->Panels())
-                Captions.append(panel->Caption());
+            for (int row = 0; row < captains->Entries->rowCount(); ++row)
+                Captions.append(captains->Entries->index(row).data().toString());
             captains->Button1->click();
         }
     }
