@@ -1,8 +1,26 @@
 #include "AccessibleNames.h"
 
+#include "ReadOnlyTextAccessible.h"
 #include "TForm1.h"
 
+#include <QAccessible>
+
 namespace {
+
+// The galaxy map is twenty lines long: too long to be a name, it reads as the value.
+class RGalaxyMapAccessible : public RReadOnlyTextAccessible {
+public:
+    explicit RGalaxyMapAccessible(QLabel* label) : RReadOnlyTextAccessible(label) {}
+
+protected:
+    QString Text() const override { return static_cast<QLabel*>(widget())->text(); }
+};
+
+QAccessibleInterface* GalaxyMapInterface(const QString&, QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    const auto* window = label ? qobject_cast<TForm1*>(label->window()) : nullptr;
+    return window && label == window->Label18 ? new RGalaxyMapAccessible(label) : nullptr;
+}
 
 // A caption such as "COURSE (0-9) :" without its colon, as a reader says it.
 QString Caption(const QLabel* label) {
@@ -20,6 +38,12 @@ void Name(QWidget* widget, const QString& name, const QString& description = {})
 } // namespace
 
 void NameForAccessibility(TForm1& window) {
+    static const bool installed = [] {
+        QAccessible::installFactory(GalaxyMapInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+
     Name(window.AlertScreen, QStringLiteral("Condition alert"));
     Name(window.LongRangeScreen, QStringLiteral("Long range scan"));
     Name(window.DamageScreen, QStringLiteral("Damage report"));
@@ -30,6 +54,9 @@ void NameForAccessibility(TForm1& window) {
     Name(window.PaintBox1, QStringLiteral("Sector view"));
     Name(window.PaintBox2, QStringLiteral("Crew report"));
     Name(window.Image1, QStringLiteral("Title picture"), QStringLiteral("Opens the title window"));
+    Name(window.Label18, QStringLiteral("Galaxy map"));
+    Name(window.Panel2, QStringLiteral("Commands and log"));
+    Name(window.Panel3, QStringLiteral("Crew"));
 
     for (const TForm1::RCommandPanel& command : window.CommandPanels()) {
         const QString title = command.Title->text();

@@ -1,6 +1,7 @@
 #include "SectorView.h"
 
 #include "Pictures.h"
+#include "SectorViewAccessible.h"
 
 #include <QPainter>
 
@@ -59,7 +60,9 @@ QRgb GlowColour(double shields) {
 
 } // namespace
 
-RSectorView::RSectorView(QWidget* parent) : QWidget(parent) {}
+RSectorView::RSectorView(QWidget* parent) : QWidget(parent) {
+    InstallSectorViewAccessibility();
+}
 
 void RSectorView::PreparePictures() {
     PreparedRatio = devicePixelRatioF();
@@ -81,11 +84,13 @@ QSize RSectorView::DeviceSize() const {
 void RSectorView::ActivateSectorView() {
     Working = true;
     repaint();
+    AnnounceContents();
 }
 
 void RSectorView::DeactivateSectorView() {
     Working = false;
     repaint();
+    AnnounceContents();
 }
 
 void RSectorView::paintEvent(QPaintEvent*) {

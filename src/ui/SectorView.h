@@ -7,11 +7,13 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 // The sector view: the current quadrant as an 8 x 8 grid of pictures on black, with the
 // ship's glow following the shields, the torpedo in flight and explosion frames. Out of
 // order, a red cross-hatch lies over all of it. All of it is drawn in device pixels at the
-// device pixel ratio of the screen the view shows on.
+// device pixel ratio of the screen the view shows on. A screen reader reads what stands
+// where, as text.
 class RSectorView : public QWidget {
 public:
     explicit RSectorView(QWidget* parent = nullptr);
@@ -31,9 +33,15 @@ public:
     // Sizes every picture to one eighth of the view's width and height in device pixels.
     // A paint on a screen of another ratio prepares them again.
     void PreparePictures();
-    // Mark the view working or out of order; both repaint before they return.
+    // Mark the view working or out of order; both repaint before they return, and tell a
+    // listening screen reader what changed.
     void ActivateSectorView();
     void DeactivateSectorView();
+
+    // What the view shows, one line for each thing in it, in the game's words: the ship,
+    // the enemy ships, starbases, stars, a torpedo and explosions, each kind row by row,
+    // as "GRESSIK AT SECTOR 2,7". Empty while the view shows nothing.
+    QString ContentsText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,8 +52,14 @@ private:
     // The ratio the pictures and the hatch are prepared for.
     qreal PreparedRatio = 0;
     ROutOfOrderHatch Hatch;
+    // What a screen reader last read or was told, and whether the view was working then;
+    // unset while no reader listens.
+    std::optional<QString> AnnouncedText;
+    bool AnnouncedWorking = true;
+    friend class RSectorViewAccessible; // notes the text it hands out
 
     QSize DeviceSize() const;
     void Compose();
     void DrawSector(int code, int x, int y);
+    void AnnounceContents();
 };

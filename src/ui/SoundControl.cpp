@@ -1,5 +1,7 @@
 #include "TForm1.h"
 
+#include "GameSettings.h"
+
 #include <QPainter>
 #include <QSettings>
 
@@ -7,8 +9,8 @@ namespace {
 
 const QString MutedSetting = QStringLiteral("sound/muted");
 
-QSettings GameSettings() {
-    return QSettings(QStringLiteral("Quorvex"), QStringLiteral("Quorvex"));
+RGameSettings GameSettings() {
+    return RGameSettings();
 }
 
 // A loudspeaker with its sound waves, or struck through when the sound is off.

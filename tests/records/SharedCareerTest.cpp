@@ -5,6 +5,9 @@
 #include <QLockFile>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,6 +41,59 @@ int PlayMissions(const QString& folder, int copy, int missions) {
 bool EndedWell(pid_t child) {
     int status = 0;
     return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Fills folder with files of one page each until the file system takes no more.
+void FillUp(const QString& folder) {
+    const QByteArray page(4096, 'x');
+    for (int i = 0;; ++i) {
+        const int fd = ::open(QFile::encodeName(folder + QString::number(i)).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0)
+            return;
+        const bool written = ::write(fd, page.constData(), page.size()) == page.size();
+        ::close(fd);
+        if (!written)
+            return;
+    }
+}
+
+// What the game says when it adds a mission to its record and writes the mission's log in
+// folder, on a small file system of its own (mounted there with options, then filled up)
+// in a child process. Null when no file system can be mounted here.
+QString MessagesOnAFullFileSystem(const QString& folder, const QByteArray& options) {
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        // A mount namespace of its own: the mount ends with the child, and no one else sees it.
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("quorvex-test", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                    options.constData()) != 0)
+            ::_exit(2);
+        FillUp(folder);
+        Player player;
+        RCareerRecord record(folder, std::chrono::milliseconds(0));
+        LoseAMission(player.Game);
+        const QByteArray messages =
+            (record.AddMission(player.Game) + u'\n' +
+             WriteLogFile(player.Game, record.Folder(), QDateTime::currentDateTime()).Problem)
+                .toUtf8();
+        ::_exit(::write(channel[1], messages.constData(), messages.size()) == messages.size() ? 0
+                                                                                              : 1);
+    }
+    ::close(channel[1]);
+    QByteArray messages;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(channel[0], chunk, sizeof chunk)) > 0;)
+        messages.append(chunk, got);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? QString::fromUtf8(messages) : QString();
 }
 
 } // namespace
@@ -197,6 +253,29 @@ private slots:
         QCOMPARE(NamesIn(docs.Path),
                  (QStringList{"record.lock", "record.txt", "record.txt.AbCdEf"}));
         QCOMPARE(ReadAll(docs.Record()), QByteArray("4\r\nfour\r\n"));
+    }
+
+    // Where not even the lock file can be made, the player learns the system's reason.
+    void AFullDiskIsNamed_data() {
+        QTest::addColumn<QByteArray>("options");
+        QTest::newRow("no room for the lock's content") << QByteArray("size=16k");
+        QTest::newRow("no room for one more file") << QByteArray("size=1m,nr_inodes=4");
+    }
+    void AFullDiskIsNamed() {
+        QFETCH(QByteArray, options);
+        Documents docs;
+        const QString messages = MessagesOnAFullFileSystem(docs.Path, options);
+        if (messages.isNull())
+            QSKIP("No file system can be mounted here.");
+        const QStringList lines = messages.split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        for (const QString& message : lines)
+            QVERIFY2(message.contains(QStringLiteral("record.lock")) &&
+                         message.contains(QStringLiteral("No space left on device")),
+                     qPrintable(message));
+        QVERIFY2(lines[0].startsWith(QStringLiteral("Cannot add this mission to ") +
+                                     QDir::toNativeSeparators(docs.Record())),
+                 qPrintable(lines[0]));
     }
 
     // What saves cut short by the end of the program left is removed at the next start;

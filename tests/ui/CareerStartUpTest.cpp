@@ -6,9 +6,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +48,9 @@ struct StartUp {
     StartUp() {
         qputenv("HOME", Home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", Home.filePath(QStringLiteral(".config")).toUtf8());
+        // QSettings looks at the environment once in a process.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           Home.filePath(QStringLiteral(".config")));
         // Plays the player's part: reads the box and closes it.
         QObject::connect(&BoxCloser, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -52,6 +61,9 @@ struct StartUp {
         BoxCloser.start(10);
     }
     QString Documents() const { return Home.filePath(QStringLiteral("Documents/Quorvex/")); }
+    QString Settings() const {
+        return Home.filePath(QStringLiteral(".config/Quorvex/Quorvex.conf"));
+    }
 
     // Shows the window, and lets it paint and run what start-up left pending.
     void Show(TForm1& form) {
@@ -67,6 +79,34 @@ struct StartUp {
 QString CareerLine(const TForm1& form) {
     return form.MessageScreen->Grid.RowText(2).trimmed();
 }
+
+// What stands at path, and where a link leads, by kind and size.
+QString Standing(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat link {
+    }, target{};
+    if (::lstat(name.constData(), &link) != 0)
+        return QStringLiteral("nothing");
+    const bool leads = ::stat(name.constData(), &target) == 0;
+    return QStringLiteral("kind %1, %2 bytes, leading to kind %3")
+        .arg(link.st_mode & S_IFMT)
+        .arg(link.st_size)
+        .arg(leads ? target.st_mode & S_IFMT : 0);
+}
+
+// The hostile files of the records' tests, but with a device of the test's own: a game
+// that wrote through a link to /dev/zero would replace the system's.
+bool PlaceHostileSettings(const QString& kind, const QString& path, const QString& home) {
+    if (kind != u"endless device") {
+        PlaceHostileFile(kind, path);
+        return true;
+    }
+    const QString device = home + QStringLiteral("/zero");
+    return ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 5)) == 0 &&
+           QFile::link(device, path);
+}
+
+const QByteArray MutedSettings = "[sound]\nmuted=true\n";
 
 } // namespace
 
@@ -118,6 +158,56 @@ private slots:
         startUp.Show(form);
         QVERIFY(QDir::setCurrent(previous));
         QCOMPARE(CareerLine(form), QStringLiteral("6 MISSIONS (1 COMPLETED)"));
+    }
+
+    // What stands in the place of the settings, or of the lock taken to write them, is no
+    // regular file: the game starts all the same, and the sound switch neither waits for
+    // it nor changes it. Settings that cannot be read count as none, and sound is on.
+    void SettingsThatAreNoFileCountAsNone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("inPlaceOfTheLock");
+        for (const QString& kind : HostileFileKinds()) {
+            QTest::addRow("%s as the settings", qPrintable(kind)) << kind << false;
+            QTest::addRow("%s as their lock", qPrintable(kind)) << kind << true;
+        }
+    }
+    void SettingsThatAreNoFileCountAsNone() {
+        QFETCH(QString, kind);
+        QFETCH(bool, inPlaceOfTheLock);
+        StartUp startUp;
+        QVERIFY(QDir().mkpath(QFileInfo(startUp.Settings()).path()));
+        const QString hostile = startUp.Settings() + (inPlaceOfTheLock ? ".lock" : "");
+        if (!PlaceHostileSettings(kind, hostile, startUp.Home.path()))
+            QSKIP("No device can be made here.");
+        if (inPlaceOfTheLock)
+            WriteAll(startUp.Settings(), MutedSettings);
+        const QString before = Standing(hostile);
+        TForm1 form(startUp.Random, startUp.Sound);
+
+        startUp.Show(form);
+        QCOMPARE(CareerLine(form), QStringLiteral("0 MISSIONS (0 COMPLETED)"));
+        QCOMPARE(form.Muted, inPlaceOfTheLock);
+        form.SoundButton->click();
+        QCOMPARE(form.Muted, !inPlaceOfTheLock);
+        QCOMPARE(Standing(hostile), before);
+        if (inPlaceOfTheLock)
+            QCOMPARE(ReadAll(startUp.Settings()), MutedSettings);
+    }
+
+    // A link to a settings file elsewhere is the player's own arrangement: read and kept.
+    void ALinkToTheSettingsIsFollowed() {
+        StartUp startUp;
+        QVERIFY(QDir().mkpath(QFileInfo(startUp.Settings()).path()));
+        const QString elsewhere = startUp.Home.filePath(QStringLiteral("my-quorvex.conf"));
+        WriteAll(elsewhere, MutedSettings);
+        QVERIFY(QFile::link(elsewhere, startUp.Settings()));
+        TForm1 form(startUp.Random, startUp.Sound);
+
+        startUp.Show(form);
+        QVERIFY(form.Muted);
+        form.SoundButton->click();
+        QVERIFY(QFileInfo(startUp.Settings()).isSymLink());
+        QVERIFY2(ReadAll(elsewhere).contains("muted=false"), ReadAll(elsewhere).constData());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "SectorView.h"
 #include "PaintCounter.h"
+#include "ScreenReader.h"
 
 #include <QTest>
 
@@ -54,6 +55,21 @@ struct ViewFixture {
     RSectorView View;
 };
 
+// Sets the code of sector row, column, both counted from 1 as the game reports them.
+void Place(QuadrantTable<int>& codes, int row, int column, int code) {
+    codes[row - 1][column - 1] = code;
+}
+
+// What a screen reader reads of the view: its value, and all of its text.
+QString ValueOf(QWidget& widget) {
+    return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Value);
+}
+QString TextOf(QWidget& widget) {
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(&widget)->textInterface();
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("(no text)");
+}
+
 // Every pixel of the view black except inside the sector, where expected(x, y) holds with
 // (x, y) relative to the sector.
 QString CheckSector(ViewFixture& fixture, int row, int column,
@@ -84,6 +100,9 @@ private slots:
     void torpedoAndExplosionFramesAreOredIn();
     void outOfOrderHatchCoversTheWholeBox();
     void activateAndDeactivateRepaintAtOnce();
+    void readsWhatStandsWhere_data();
+    void readsWhatStandsWhere();
+    void aReaderHearsWhatChanged();
 };
 
 void SectorViewTest::picturesAreOneSectorEach() {
@@ -313,6 +332,104 @@ void SectorViewTest::activateAndDeactivateRepaintAtOnce() {
     fixture.View.ActivateSectorView(); // already working: only the repaint
     QCOMPARE(counter.Paints, 3);
     QVERIFY(fixture.View.Working);
+}
+
+void SectorViewTest::readsWhatStandsWhere_data() {
+    QTest::addColumn<QList<int>>("placed"); // row, column and code of each sector that holds one
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("a quadrant, each kind row by row")
+        << QList<int>{3, 4, 4, 8, 8, 3, 6, 1, 2, 4, 5, 1, 2, 7, 2, 1, 1, 4} << true
+        << "ORVANTE AT SECTOR 4,5\nGRESSIK AT SECTOR 2,7\nGRESSIK AT SECTOR 6,1\n"
+           "STARBASE AT SECTOR 8,8\nSTAR AT SECTOR 1,1\nSTAR AT SECTOR 3,4\n";
+    QTest::newRow("a torpedo and explosions")
+        << QList<int>{5, 5, 11, 1, 3, 5, 1, 1, 1, 2, 2, 19} << true
+        << "ORVANTE AT SECTOR 1,1\nTORPEDO AT SECTOR 1,3\nEXPLOSION AT SECTOR 2,2\n"
+           "EXPLOSION AT SECTOR 5,5\n";
+    QTest::newRow("codes that show nothing")
+        << QList<int>{1, 1, 6, 2, 2, 10, 3, 3, 20, 4, 4, -1, 8, 1, 1} << true
+        << "ORVANTE AT SECTOR 8,1\n";
+    QTest::newRow("an empty quadrant") << QList<int>{} << true << "";
+    QTest::newRow("not shown") << QList<int>{4, 5, 1, 2, 7, 2} << false << "";
+}
+
+// A reader learns what a sighted player sees: what stands in which sector.
+void SectorViewTest::readsWhatStandsWhere() {
+    QFETCH(QList<int>, placed);
+    QFETCH(bool, shown);
+    QFETCH(QString, read);
+    ViewFixture fixture;
+    for (qsizetype i = 0; i + 2 < placed.size(); i += 3)
+        Place(fixture.Codes, placed[i], placed[i + 1], placed[i + 2]);
+    fixture.View.Shown = shown;
+
+    QCOMPARE(QAccessible::queryAccessibleInterface(&fixture.View)->role(), QAccessible::StaticText);
+    QCOMPARE(ValueOf(fixture.View), read);
+    QCOMPARE(TextOf(fixture.View), read);
+}
+
+// After each scan a listening reader is told the lines that changed; without a reader
+// nothing is noted, and a reader that comes later is told everything.
+void SectorViewTest::aReaderHearsWhatChanged() {
+    ViewFixture fixture;
+    Place(fixture.Codes, 4, 5, 1);
+    Place(fixture.Codes, 2, 7, 2);
+    Place(fixture.Codes, 1, 1, 4);
+    RSectorView& view = fixture.View;
+    const auto heard = [&view] {
+        std::vector<RScreenReader::Heard> events = RScreenReader::About(&view);
+        RScreenReader::Events().clear();
+        return events;
+    };
+    const QString all =
+        QStringLiteral("ORVANTE AT SECTOR 4,6\nGRESSIK AT SECTOR 2,7\nSTAR AT SECTOR 1,1\n");
+    {
+        const RScreenReader reader;
+        view.ActivateSectorView();
+        std::vector<RScreenReader::Heard> events = heard();
+        QCOMPARE(events.size(), 1u);
+        QCOMPARE(events[0].Type, QAccessible::TextInserted);
+        QCOMPARE(events[0].Inserted,
+                 "ORVANTE AT SECTOR 4,5\nGRESSIK AT SECTOR 2,7\nSTAR AT SECTOR 1,1\n");
+
+        Place(fixture.Codes, 4, 5, 0);
+        Place(fixture.Codes, 4, 6, 1);
+        view.ActivateSectorView();
+        events = heard();
+        QCOMPARE(events.size(), 1u);
+        QCOMPARE(events[0].Type, QAccessible::TextUpdated);
+        QCOMPARE(events[0].Position, 0);
+        QCOMPARE(events[0].Removed, QStringLiteral("ORVANTE AT SECTOR 4,5\n"));
+        QCOMPARE(events[0].Inserted, QStringLiteral("ORVANTE AT SECTOR 4,6\n"));
+
+        view.DeactivateSectorView();
+        events = heard();
+        QCOMPARE(events.size(), 1u);
+        QCOMPARE(events[0].Type, QAccessible::DescriptionChanged);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&view)->text(QAccessible::Description),
+                 QStringLiteral("Out of order"));
+        QCOMPARE(ValueOf(view), all);
+
+        Place(fixture.Codes, 2, 7, 0);
+        view.ActivateSectorView();
+        events = heard();
+        QCOMPARE(events.size(), 2u);
+        QCOMPARE(events[0].Type, QAccessible::DescriptionChanged);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&view)->text(QAccessible::Description),
+                 QString());
+        QCOMPARE(events[1].Type, QAccessible::TextRemoved);
+        QCOMPARE(events[1].Position, 22);
+        QCOMPARE(events[1].Removed, QStringLiteral("GRESSIK AT SECTOR 2,7\n"));
+    }
+    Place(fixture.Codes, 2, 7, 2);
+    view.ActivateSectorView();
+    const RScreenReader reader;
+    view.ActivateSectorView();
+    const std::vector<RScreenReader::Heard> events = heard();
+    QCOMPARE(events.size(), 1u);
+    QCOMPARE(events[0].Type, QAccessible::TextInserted);
+    QCOMPARE(events[0].Inserted, all);
 }
 
 QTEST_MAIN(SectorViewTest)

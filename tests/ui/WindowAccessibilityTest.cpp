@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
 
 // The main window with the quiet mission started: the ship alone with three stars.
@@ -29,6 +31,10 @@ struct Window {
 
 QString NameOf(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+QString ValueOf(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Value);
 }
 
 QString TextOf(QWidget* widget) {
@@ -56,6 +62,53 @@ private slots:
             QCOMPARE(TextOf(screen), screen->Grid.VisibleText());
         }
         QCOMPARE(NameOf(window.Form.PaintBox2), QStringLiteral("Crew report"));
+    }
+
+    // Parts named shortly after what they hold; no name anywhere in the window runs over a
+    // line, so a reader's list of parts stays short.
+    void partsHaveShortNames() {
+        Window window;
+        TForm1& form = window.Form;
+        const std::pair<QWidget*, QString> parts[] = {
+            {form.PaintBox1, QStringLiteral("Sector view")},
+            {form.Label18, QStringLiteral("Galaxy map")},
+            {form.Panel2, QStringLiteral("Commands and log")},
+            {form.Panel3, QStringLiteral("Crew")}};
+        for (const auto& [part, name] : parts)
+            QCOMPARE(NameOf(part), name);
+        const std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* node) {
+            const QString name = node->text(QAccessible::Name);
+            QVERIFY2(!name.contains(u'\n') && name.size() <= 40, qPrintable(name));
+            for (int i = 0; i < node->childCount(); ++i)
+                visit(node->child(i));
+        };
+        visit(QAccessible::queryAccessibleInterface(&form));
+    }
+
+    void theGalaxyMapReadsAsItsValue() {
+        Window window;
+        QLabel* map = window.Form.Label18;
+        QVERIFY(map->text().contains(QStringLiteral("THE GALAXY MAP")));
+        QCOMPARE(ValueOf(map), map->text());
+        QCOMPARE(TextOf(map), map->text());
+    }
+
+    // The quiet mission's quadrant: the ship and three stars in the top row. A reader
+    // listening when the mission starts is told all of it.
+    void theSectorViewReadsWhatStandsWhere() {
+        const RScreenReader reader;
+        Window window;
+        const RQuorvex& game = *window.Form.Game;
+        const QString quadrant = QStringLiteral("ORVANTE AT SECTOR %1,%2\nSTAR AT SECTOR 1,1\n"
+                                                "STAR AT SECTOR 1,2\nSTAR AT SECTOR 1,3\n")
+                                     .arg(game.SectorRow)
+                                     .arg(game.SectorCol);
+        QCOMPARE(ValueOf(window.Form.PaintBox1), quadrant);
+        QCOMPARE(TextOf(window.Form.PaintBox1), quadrant);
+        QString heard;
+        for (const RScreenReader::Heard& event : RScreenReader::About(window.Form.PaintBox1))
+            heard += event.Inserted;
+        QCOMPARE(heard, quadrant);
     }
 
     // After the first scans the captain's log holds the orders and the scans the status.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ReadOnlyTextAccessible.h"
+
+class RSectorView;
+
+// What a screen reader sees of the sector view: what stands where, one line for each
+// thing. Out of order, its description says so; what it showed last still reads.
+class RSectorViewAccessible : public RReadOnlyTextAccessible {
+public:
+    explicit RSectorViewAccessible(RSectorView* view);
+
+    using RReadOnlyTextAccessible::text;
+    QString text(QAccessible::Text kind) const override;
+
+protected:
+    QString Text() const override;
+
+private:
+    RSectorView* View() const;
+};
+
+// Gives every sector view its accessible interface. Safe to call more than once: the
+// factory is installed at the first call. Nothing is built until assistive technology asks.
+void InstallSectorViewAccessibility();
