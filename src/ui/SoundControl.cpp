@@ -1,7 +1,10 @@
 #include "TForm1.h"
 
+#include <QMessageBox>
 #include <QPainter>
 #include <QSettings>
+
+#include <utility>
 
 namespace {
 
@@ -53,8 +56,7 @@ void TForm1::RestoreSoundChoice() {
 void TForm1::SetMuted(bool muted) {
     ShowSoundChoice(muted);
     GameSettings().setValue(MutedSetting, muted);
-    if (SoundLinked && !Sound.Poke(muted ? SoundStates::Silence : GameSoundState))
-        SoundProcessError();
+    TellSoundServer();
 }
 
 void TForm1::ShowSoundChoice(bool muted) {
@@ -62,12 +64,51 @@ void TForm1::ShowSoundChoice(bool muted) {
     const QSignalBlocker quiet(SoundButton);
     SoundButton->setChecked(muted);
     SoundButton->setIcon(SpeakerIcon(muted));
-    SoundButton->setAccessibleName(muted ? QStringLiteral("Sound off") : QStringLiteral("Sound on"));
+    SoundButton->setAccessibleName(muted ? QStringLiteral("Sound off")
+                                         : QStringLiteral("Sound on"));
     Sound.MuteCues(muted);
+}
+
+// The conversation opens at the first mission, and only then.
+void TForm1::LinkSoundServer() {
+    if (std::exchange(SoundLinked, true) || SoundServerGone)
+        return;
+    if (!OpenSoundLink())
+        SoundProcessError();
+}
+
+// The server starts as if told 0: silence first, so that any state after it is heard.
+bool TForm1::OpenSoundLink() {
+    const int state = HeardSoundState();
+    return Sound.OpenLink(SoundServerProcess) && Sound.Poke(SoundState) &&
+           (state == SoundState || Sound.Poke(state));
 }
 
 void TForm1::SendSoundState(int state) {
     GameSoundState = state;
-    if (!Sound.Poke(Muted ? SoundStates::Silence : state))
+    TellSoundServer();
+}
+
+void TForm1::TellSoundServer() {
+    if (SoundLinked && !SoundServerGone && !Sound.Poke(HeardSoundState()))
         SoundProcessError();
+}
+
+int TForm1::HeardSoundState() const {
+    return Muted ? SoundStates::Silence : GameSoundState;
+}
+
+// A box after every command would make the game a chain of them: the player hears of the
+// failure once, a new server is started (and linked, if the old one was) once, and if that
+// fails too, play goes on without it, the sound switch showing the sound off.
+void TForm1::SoundProcessError() {
+    if (!std::exchange(SoundServerReplaced, true)) {
+        QMessageBox::warning(this, QStringLiteral("Quorvex"),
+                             QStringLiteral("Sound Process Error"));
+        SoundServerProcess = Sound.StartServer();
+        if (SoundServerProcess != -1 && (!SoundLinked || OpenSoundLink()))
+            return;
+    }
+    SoundServerGone = true;
+    ShowSoundChoice(true);
 }
