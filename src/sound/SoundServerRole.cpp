@@ -29,6 +29,8 @@ int RunSoundServer(QCoreApplication& application) {
         std::fprintf(stderr, "quorvex: the sound server cannot listen\n");
         return 1;
     }
+    // The stream is open by the time the first loop starts, so that it starts cleanly.
+    player.Prepare();
     QObject::connect(&server, &RSoundServer::SoundServerClose, &application,
                      &QCoreApplication::quit);
     // A game that was killed never closes its conversation: its server goes with it.

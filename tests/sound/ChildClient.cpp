@@ -29,13 +29,19 @@ bool WriteAll(int descriptor, const char* data, size_t size) {
 }
 
 // In the forked process only calls that are safe after a fork of a threaded process run.
-[[noreturn]] void RunChild(const sockaddr_un& address, const QByteArray& bytes,
-                           RChildClient::RThen then, int word) {
+[[noreturn]] void RunChild(const sockaddr_un& address, const QList<QByteArray>& pieces,
+                           RChildClient::RThen then, int word, int go) {
     for (int tries = 0; tries < ConnectTries; ++tries) {
         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
         if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-            const char sent = WriteAll(socket, bytes.constData(), size_t(bytes.size())) ? 1 : 0;
-            WriteAll(word, &sent, 1);
+            for (qsizetype i = 0; i < pieces.size(); ++i) {
+                char next = 0;
+                if (i > 0 && read(go, &next, 1) != 1)
+                    _exit(1);
+                const QByteArray& piece = pieces[i];
+                const char sent = WriteAll(socket, piece.constData(), size_t(piece.size())) ? 1 : 0;
+                WriteAll(word, &sent, 1);
+            }
             if (then == RChildClient::RThen::Stays)
                 for (;;)
                     pause();
@@ -51,27 +57,42 @@ bool WriteAll(int descriptor, const char* data, size_t size) {
 
 } // namespace
 
-RChildClient::RChildClient(const QString& address, const QByteArray& bytes, RThen then) {
+RChildClient::RChildClient(const QString& address, const QList<QByteArray>& pieces, RThen then) {
     sockaddr_un socketAddress{};
     socketAddress.sun_family = AF_UNIX;
     const QByteArray path = QFile::encodeName(address);
     std::strncpy(socketAddress.sun_path, path.constData(), sizeof socketAddress.sun_path - 1);
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
+    int wordEnds[2];
+    int goEnds[2];
+    if (pipe(wordEnds) != 0)
         return;
+    if (pipe(goEnds) != 0) {
+        close(wordEnds[0]);
+        close(wordEnds[1]);
+        return;
+    }
     Child = fork();
     if (Child == 0) {
-        close(pipeEnds[0]);
-        RunChild(socketAddress, bytes, then, pipeEnds[1]);
+        close(wordEnds[0]);
+        close(goEnds[1]);
+        RunChild(socketAddress, pieces, then, wordEnds[1], goEnds[0]);
     }
-    close(pipeEnds[1]);
-    Word = pipeEnds[0];
+    close(wordEnds[1]);
+    close(goEnds[0]);
+    Word = wordEnds[0];
+    Go = goEnds[1];
+}
+
+void RChildClient::SendNext() {
+    const char next = 1;
+    WriteAll(Go, &next, 1);
 }
 
 RChildClient::~RChildClient() {
     Kill();
-    if (Word >= 0)
-        close(Word);
+    for (int end : {Word, Go})
+        if (end >= 0)
+            close(end);
 }
 
 bool RChildClient::Sent(int timeoutMilliseconds) {

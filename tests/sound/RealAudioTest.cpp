@@ -159,10 +159,17 @@ private slots:
         QByteArray burst;
         for (int i = 0; i < 12; ++i)
             burst +=
-                PokeMessage(SoundConversation::Item, 1) + PokeMessage(SoundConversation::Item, -1);
-        RChildClient game(AddressIn(folder), burst, RChildClient::RThen::Stays);
+                PokeMessage(SoundConversation::Item, -1) + PokeMessage(SoundConversation::Item, 1);
+        RChildClient game(AddressIn(folder), {PokeMessage(SoundConversation::Item, 1), burst},
+                          RChildClient::RThen::Stays);
         QProcess server;
         StartServer(server, game.Pid(), folder.path());
+        QVERIFY(game.Sent(5000));
+        // The loop sounds, so the server's audio stream is open.
+        Sink->StartRecording();
+        QTest::qWait(1000);
+        QVERIFY(LoudSpan(LevelsPerWindow(Sink->StopRecording(), Window), Audible).first >= 0);
+        game.SendNext();
         QVERIFY(game.Sent(5000));
         QElapsedTimer sinceDeath;
         game.Kill();

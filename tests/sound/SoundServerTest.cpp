@@ -186,7 +186,7 @@ private slots:
         QVERIFY(game.Poke(SoundConversation::Item, 1));
         QTRY_COMPARE(s.Output.Calls, QStringList{"loop 127"});
 
-        RChildClient other(s.Address(), Poke(0), RChildClient::RThen::Leaves);
+        RChildClient other(s.Address(), {Poke(0)}, RChildClient::RThen::Leaves);
         QVERIFY(other.Sent(5000));
         other.Kill();
         QTest::qWait(300); // the server hears of the visit and of its end
