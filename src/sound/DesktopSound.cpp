@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QProcess>
 #include <QThread>
 
@@ -15,13 +16,20 @@ constexpr int ServerStartMilliseconds = 3000;
 constexpr int RetryMilliseconds = 20;
 } // namespace
 
+RDesktopSound::RDesktopSound(const QString& serverProgram)
+    : ServerProgram(serverProgram),
+      ConversationFolder(QDir::tempPath() + QStringLiteral("/quorvex-XXXXXX")) {}
+
 qint64 RDesktopSound::StartServer() {
+    if (!ConversationFolder.isValid())
+        return -1;
     QProcess server;
     server.setProgram(ServerProgram);
     server.setArguments({QStringLiteral("/SOUND")});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(GamePidVariable),
                        QString::number(QCoreApplication::applicationPid()));
+    environment.insert(QString::fromLatin1(ConversationFolderVariable), ConversationFolder.path());
     server.setProcessEnvironment(environment);
     qint64 pid = -1;
     return server.startDetached(&pid) ? pid : -1;
@@ -29,8 +37,8 @@ qint64 RDesktopSound::StartServer() {
 
 // A server started moments ago may not listen yet: it is given a little time while it runs.
 bool RDesktopSound::OpenLink(qint64 serverPid) {
-    const QString address = ConversationAddress(SoundService(), SoundConversation::ServerTopic,
-                                                QCoreApplication::applicationPid());
+    const QString address = ConversationAddress(
+        ConversationFolder.path(), SoundService(ServerProgram), SoundConversation::ServerTopic);
     const QDeadlineTimer deadline(ServerStartMilliseconds);
     while (!Link.Open(address)) {
         if (serverPid <= 0 || !ProcessRuns(serverPid) || deadline.hasExpired())

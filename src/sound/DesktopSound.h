@@ -4,12 +4,15 @@
 #include "GameSound.h"
 #include "SoundLink.h"
 
+#include <QTemporaryDir>
+
 // The game's sound on this desktop: cues on the default audio output, and the sound
-// server as a second copy of this program, reached by a local socket.
+// server as a second copy of this program, reached by a local socket in a folder that
+// this game makes for itself and removes when it ends.
 class RDesktopSound final : public RGameSound {
 public:
     // serverProgram is the program to start as the sound server: this one, in the game.
-    explicit RDesktopSound(const QString& serverProgram) : ServerProgram(serverProgram) {}
+    explicit RDesktopSound(const QString& serverProgram);
 
     RCueOutput& Cues() override { return Player; }
     void PrepareCues() override { Player.Prepare(); }
@@ -22,6 +25,8 @@ public:
 
 private:
     const QString ServerProgram;
+    // A new folder of this game's alone, made so that no one else could have made it first.
+    QTemporaryDir ConversationFolder;
     RCuePlayer Player;
     RSoundLink Link;
 };

@@ -1,18 +1,14 @@
 #include "SoundConversation.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
-QString SoundService() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+QString SoundService(const QString& program) {
+    return QFileInfo(program).completeBaseName();
 }
 
-QString ConversationAddress(const QString& service, const QString& topic, qint64 gamePid) {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + u'/' + service +
-           u'.' + topic + u'.' + QString::number(gamePid);
+QString ConversationAddress(const QString& folder, const QString& service, const QString& topic) {
+    return folder + u'/' + service + u'.' + topic;
 }
 
 QByteArray PokeMessage(const QString& item, int state) {

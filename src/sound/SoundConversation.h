@@ -17,13 +17,14 @@ inline const QString Item = QStringLiteral("DdeServerItem1");
 constexpr qsizetype LongestField = 64;
 } // namespace SoundConversation
 
-// The service: the program's file name without folder and extension.
-QString SoundService();
+// The service: the file name of the program, given by its path, without folder and
+// extension; the game names the copy of itself that it starts as the server.
+QString SoundService(const QString& program);
 
-// Where the server of (service, topic) for the game with process id gamePid listens: a
-// socket in the user's own runtime folder, so that each game has its own server and no
-// other user can reach it.
-QString ConversationAddress(const QString& service, const QString& topic, qint64 gamePid);
+// Where the server of (service, topic) listens: a socket in folder, a folder that the game
+// made for itself alone, so that each game has its own server and no other user can
+// reach it or take its place.
+QString ConversationAddress(const QString& folder, const QString& service, const QString& topic);
 
 QByteArray PokeMessage(const QString& item, int state);
 

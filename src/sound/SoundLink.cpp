@@ -6,6 +6,8 @@ constexpr int ConnectMilliseconds = 100;
 } // namespace
 
 bool RSoundLink::Open(const QString& address) {
+    // A conversation with a server that has gone is left behind.
+    Socket.abort();
     Socket.connectToServer(address);
     if (Socket.waitForConnected(ConnectMilliseconds))
         return true;

@@ -1,7 +1,9 @@
 #include "SoundServer.h"
-#include "PeerUser.h"
+#include "PeerProcess.h"
 
 #include <QLocalSocket>
+
+#include <utility>
 
 namespace {
 // A client that sends faster than this is read no faster: the rest waits in its socket.
@@ -12,17 +14,34 @@ RSoundServer::RSoundServer(RCueOutput& output, QObject* parent) : QObject(parent
     connect(&Server, &QLocalServer::newConnection, this, &RSoundServer::Accept);
 }
 
-bool RSoundServer::Listen(const QString& service, qint64 gamePid) {
-    const QString address = ConversationAddress(service, Topic, gamePid);
-    // A socket left by a server of an earlier game of the same number is no longer heard.
-    QLocalServer::removeServer(address);
+// The clients' sockets belong to the listening server and go with it, after the client
+// table: they must not report their end into it.
+RSoundServer::~RSoundServer() {
+    for (QLocalSocket* socket : Clients.keys())
+        socket->disconnect(this);
+}
+
+bool RSoundServer::Listen(const QString& folder, const QString& service, qint64 gamePid) {
+    Address = ConversationAddress(folder, service, Topic);
+    Game = gamePid;
+    return ListenAtAddress();
+}
+
+bool RSoundServer::ListenAtAddress() {
+    // A socket left by a server that ended without closing is no longer heard.
+    QLocalServer::removeServer(Address);
     Server.setSocketOptions(QLocalServer::UserAccessOption);
-    return Server.listen(address);
+    return Server.listen(Address);
+}
+
+void RSoundServer::KeepListening() {
+    if (!Address.isEmpty() && !Server.isListening())
+        ListenAtAddress();
 }
 
 void RSoundServer::Accept() {
     while (QLocalSocket* socket = Server.nextPendingConnection()) {
-        if (!SameUser(socket->socketDescriptor())) {
+        if (PeerProcess(socket->socketDescriptor()) != Game || Clients.size() >= MostClients) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -58,11 +77,18 @@ void RSoundServer::Drop(QLocalSocket* socket) {
 void RSoundServer::DdeServerItem1PokeData(int state) {
     if (state == SoundState)
         return;
-    if (state == SoundStates::Silence)
-        Output.Purge(Cues::Closing);
-    else if (state == SoundStates::RedAlert)
+    if (state == SoundStates::Silence) {
+        // The closing sound ends a loop: with none playing there is nothing to close, and a
+        // muted game, whose every state is silence, is never heard. It plays without
+        // waiting, so that nothing the server hears next, its game's end included, waits.
+        if (std::exchange(Looping, false))
+            Output.Play(Cues::Closing);
+    } else if (state == SoundStates::RedAlert) {
         Output.Loop(Cues::RedAlertLoop);
-    else if (state == SoundStates::ShipHum)
+        Looping = true;
+    } else if (state == SoundStates::ShipHum) {
         Output.Loop(Cues::ShipHumLoop);
+        Looping = true;
+    }
     SoundState = state;
 }

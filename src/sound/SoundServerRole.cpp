@@ -10,7 +10,7 @@
 
 namespace {
 
-// How often the server looks whether its game still runs.
+// How often the server looks whether its game still runs, and whether it still listens.
 constexpr int WatchMilliseconds = 500;
 
 } // namespace
@@ -18,22 +18,27 @@ constexpr int WatchMilliseconds = 500;
 int RunSoundServer(QCoreApplication& application) {
     bool ok = false;
     const qint64 game = qEnvironmentVariable(GamePidVariable).toLongLong(&ok);
-    if (!ok || game <= 0) {
+    const QString folder = qEnvironmentVariable(ConversationFolderVariable);
+    if (!ok || game <= 0 || folder.isEmpty()) {
         std::fprintf(stderr, "quorvex: the sound server runs only beside a game that starts it\n");
         return 2;
     }
     RCuePlayer player;
     RSoundServer server(player);
-    if (!server.Listen(SoundService(), game)) {
+    if (!server.Listen(folder, SoundService(application.applicationFilePath()), game)) {
         std::fprintf(stderr, "quorvex: the sound server cannot listen\n");
         return 1;
     }
+    // The stream is open by the time the first loop starts, so that it starts cleanly.
+    player.Prepare();
     QObject::connect(&server, &RSoundServer::SoundServerClose, &application,
                      &QCoreApplication::quit);
     // A game that was killed never closes its conversation: its server goes with it.
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &application, [&application, game] {
-        if (!ProcessRuns(game))
+    QObject::connect(&watch, &QTimer::timeout, &application, [&application, &server, game] {
+        if (ProcessRuns(game))
+            server.KeepListening();
+        else
             application.quit();
     });
     watch.start(WatchMilliseconds);

@@ -2,16 +2,14 @@
 
 #include "GameSettings.h"
 
+#include <QMessageBox>
 #include <QPainter>
-#include <QSettings>
+
+#include <utility>
 
 namespace {
 
 const QString MutedSetting = QStringLiteral("sound/muted");
-
-RGameSettings GameSettings() {
-    return RGameSettings();
-}
 
 // A loudspeaker with its sound waves, or struck through when the sound is off.
 QIcon SpeakerIcon(bool muted) {
@@ -47,16 +45,15 @@ QIcon SpeakerIcon(bool muted) {
 // The player's choice of sound outlives the game.
 void TForm1::RestoreSoundChoice() {
     connect(SoundButton, &QToolButton::toggled, this, &TForm1::SetMuted);
-    ShowSoundChoice(GameSettings().value(MutedSetting, false).toBool());
+    ShowSoundChoice(RGameSettings().value(MutedSetting, false).toBool());
 }
 
 // Silences the game's own cues and the sound server's loop together; the server hears
 // only the states it always hears, silence while muted and the game's state after.
 void TForm1::SetMuted(bool muted) {
     ShowSoundChoice(muted);
-    GameSettings().setValue(MutedSetting, muted);
-    if (SoundLinked && !Sound.Poke(muted ? SoundStates::Silence : GameSoundState))
-        SoundProcessError();
+    RGameSettings().setValue(MutedSetting, muted);
+    TellSoundServer();
 }
 
 void TForm1::ShowSoundChoice(bool muted) {
@@ -64,12 +61,51 @@ void TForm1::ShowSoundChoice(bool muted) {
     const QSignalBlocker quiet(SoundButton);
     SoundButton->setChecked(muted);
     SoundButton->setIcon(SpeakerIcon(muted));
-    SoundButton->setAccessibleName(muted ? QStringLiteral("Sound off") : QStringLiteral("Sound on"));
+    SoundButton->setAccessibleName(muted ? QStringLiteral("Sound off")
+                                         : QStringLiteral("Sound on"));
     Sound.MuteCues(muted);
+}
+
+// The conversation opens at the first mission, and only then.
+void TForm1::LinkSoundServer() {
+    if (std::exchange(SoundLinked, true) || SoundServerGone)
+        return;
+    if (!OpenSoundLink())
+        SoundProcessError();
+}
+
+// The server starts as if told 0: silence first, so that any state after it is heard.
+bool TForm1::OpenSoundLink() {
+    const int state = HeardSoundState();
+    return Sound.OpenLink(SoundServerProcess) && Sound.Poke(SoundState) &&
+           (state == SoundState || Sound.Poke(state));
 }
 
 void TForm1::SendSoundState(int state) {
     GameSoundState = state;
-    if (!Sound.Poke(Muted ? SoundStates::Silence : state))
+    TellSoundServer();
+}
+
+void TForm1::TellSoundServer() {
+    if (SoundLinked && !SoundServerGone && !Sound.Poke(HeardSoundState()))
         SoundProcessError();
+}
+
+int TForm1::HeardSoundState() const {
+    return Muted ? SoundStates::Silence : GameSoundState;
+}
+
+// A box after every command would make the game a chain of them: the player hears of the
+// failure once, a new server is started (and linked, if the old one was) once, and if that
+// fails too, play goes on without it, the sound switch showing the sound off.
+void TForm1::SoundProcessError() {
+    if (!std::exchange(SoundServerReplaced, true)) {
+        QMessageBox::warning(this, QStringLiteral("Quorvex"),
+                             QStringLiteral("Sound Process Error"));
+        SoundServerProcess = Sound.StartServer();
+        if (SoundServerProcess != -1 && (!SoundLinked || OpenSoundLink()))
+            return;
+    }
+    SoundServerGone = true;
+    ShowSoundChoice(true);
 }

@@ -258,22 +258,8 @@ void TForm1::SetMapLabel(const QString& caption) {
     Label18->setText(caption);
 }
 
-// The conversation opens at the first mission, and only then: a failure is reported once
-// here and again at every send that follows.
-void TForm1::LinkSoundServer() {
-    if (SoundLinked)
-        return;
-    if (!Sound.OpenLink(SoundServerProcess) || !Sound.Poke(SoundState))
-        SoundProcessError();
-    SoundLinked = true;
-}
-
 void TForm1::PlayCue(int cue) {
     Sound.Cues().Play(cue);
-}
-
-void TForm1::SoundProcessError() {
-    QMessageBox::warning(this, QStringLiteral("Quorvex"), QStringLiteral("Sound Process Error"));
 }
 
 void TForm1::ShowCrewPicture(int crew) {

@@ -55,6 +55,10 @@ public:
     bool Muted = false;
     // The state the game last asked the sound server for, heard again on unmuting.
     int GameSoundState = -1;
+    // Whether a sound server has failed once: the player was told, and a new one started.
+    bool SoundServerReplaced = false;
+    // Whether the game plays on without a sound server, after the new one failed too.
+    bool SoundServerGone = false;
 
     // What the game asks of the window.
     RTextScreen& Screen(RScreen which) override;
@@ -139,7 +143,14 @@ private:
     // What start-up leaves until the window has painted once.
     void FinishStartUp();
     void LoadCareer();
+    // A sound server has failed: told once, replaced once, and otherwise done without.
     void SoundProcessError();
+    // Links to the server with silence, then tells it the state it should hear.
+    bool OpenSoundLink();
+    // Sends the server the state it should hear, once linked.
+    void TellSoundServer();
+    // What the server should play: the game's state, or silence while the sound is off.
+    int HeardSoundState() const;
     void LayOutPanels();
     void CreateScreens();
     RQVScreen* CreateScreen(QWidget* owner, int columns, int rows, int dotScale, int columnGap,

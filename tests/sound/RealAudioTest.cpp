@@ -1,11 +1,14 @@
 // The cues and the ambient loop as they arrive at a real (null) audio output.
+#include "ChildClient.h"
 #include "CuePlayer.h"
 #include "NullSink.h"
 #include "SoundConversation.h"
 #include "SoundLink.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -15,6 +18,24 @@ namespace {
 // Quieter than any cue, louder than the silence of a null sink.
 constexpr double Audible = -50;
 constexpr int Window = 50; // milliseconds
+
+// Starts the sound server for the game with process id game, as the game starts it.
+void StartServer(QProcess& server, qint64 game, const QString& folder) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORVEX_GAME_PID"), QString::number(game));
+    environment.insert(QStringLiteral("QUORVEX_SOUND_FOLDER"), folder);
+    server.setProcessEnvironment(environment);
+    server.start(QStringLiteral(QUORVEX_GAME), {QStringLiteral("/SOUND")});
+}
+
+QString AddressIn(const QTemporaryDir& folder) {
+    return ConversationAddress(folder.path(), QStringLiteral("quorvex"),
+                               SoundConversation::ServerTopic);
+}
+
+bool Quiet(const QList<double>& levels) {
+    return std::all_of(levels.begin(), levels.end(), [](double level) { return level < Audible; });
+}
 
 } // namespace
 
@@ -80,18 +101,12 @@ private slots:
     // The server's loop plays on past its length, an effect cue of the game does not stop
     // it, and -1 does.
     void TheServersLoopFollowsTheGame() {
-        const qint64 game = QCoreApplication::applicationPid();
+        QTemporaryDir folder;
         QProcess server;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QUORVEX_GAME_PID"), QString::number(game));
-        server.setProcessEnvironment(environment);
-        server.start(QStringLiteral(QUORVEX_GAME), {QStringLiteral("/SOUND")});
-        const QString address =
-            ConversationAddress(QStringLiteral("quorvex"), SoundConversation::ServerTopic, game);
+        StartServer(server, QCoreApplication::applicationPid(), folder.path());
         RSoundLink link;
-        QVERIFY(QTest::qWaitFor([&] { return link.Open(address); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return link.Open(AddressIn(folder)); }, 5000));
         QVERIFY(link.Poke(SoundConversation::Item, -1));
-        QTest::qWait(700); // the closing sound
         RCuePlayer player;
         Sink->StartRecording();
         QVERIFY(link.Poke(SoundConversation::Item, 1)); // the ship's hum, 3.18 s a round
@@ -116,6 +131,52 @@ private slots:
         for (int i = last + 1; i < levels.size(); ++i)
             QVERIFY(levels[i] <= Audible);
         QVERIFY(levels.size() - last > 10);
+    }
+
+    // A muted game links with silence and sends only silence after it: the server, which
+    // plays nothing yet, makes no sound at all.
+    void AMutedGamesServerIsSilent() {
+        QTemporaryDir folder;
+        QProcess server;
+        StartServer(server, QCoreApplication::applicationPid(), folder.path());
+        RSoundLink link;
+        QVERIFY(QTest::qWaitFor([&] { return link.Open(AddressIn(folder)); }, 5000));
+        Sink->StartRecording();
+        QTest::qWait(200);
+        for (int state : {-1, -1, -1})
+            QVERIFY(link.Poke(SoundConversation::Item, state));
+        QTest::qWait(1000);
+        const QList<double> levels = LevelsPerWindow(Sink->StopRecording(), Window);
+        link.Close();
+        QVERIFY(server.waitForFinished(5000));
+        QVERIFY(levels.size() > 20);
+        QVERIFY2(Quiet(levels), "the server sounded");
+    }
+
+    // However many states the game sent just before it died, its server goes at once.
+    void TheServerGoesAtOnceWithItsGame() {
+        QTemporaryDir folder;
+        QByteArray burst;
+        for (int i = 0; i < 12; ++i)
+            burst +=
+                PokeMessage(SoundConversation::Item, -1) + PokeMessage(SoundConversation::Item, 1);
+        RChildClient game(AddressIn(folder), {PokeMessage(SoundConversation::Item, 1), burst},
+                          RChildClient::RThen::Stays);
+        QProcess server;
+        StartServer(server, game.Pid(), folder.path());
+        QVERIFY(game.Sent(5000));
+        // The loop sounds, so the server's audio stream is open.
+        Sink->StartRecording();
+        QTest::qWait(1000);
+        QVERIFY(LoudSpan(LevelsPerWindow(Sink->StopRecording(), Window), Audible).first >= 0);
+        game.SendNext();
+        QVERIFY(game.Sent(5000));
+        QElapsedTimer sinceDeath;
+        game.Kill();
+        sinceDeath.start();
+        QVERIFY(server.waitForFinished(10000));
+        qInfo("the server ended %lld ms after its game", sinceDeath.elapsed());
+        QVERIFY2(sinceDeath.elapsed() < 1500, qPrintable(QString::number(sinceDeath.elapsed())));
     }
 };
 

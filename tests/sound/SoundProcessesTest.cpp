@@ -1,24 +1,34 @@
 // The game's link and the sound server as two real processes: this test plays the game.
+#include "DesktopSound.h"
 #include "SoundConversation.h"
 #include "SoundLink.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
 // The program's file name is the conversation's service.
 const QString Service = QStringLiteral("quorvex");
 
-// A sound server started for the game with process id game, as the game starts it.
+// A sound server started for the game with process id game, talking in folder, as the
+// game starts it.
 struct Server {
     QProcess Process;
-    explicit Server(qint64 game) {
+    Server(qint64 game, const QString& folder) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QUORVEX_GAME_PID"), QString::number(game));
+        environment.insert(QStringLiteral("QUORVEX_SOUND_FOLDER"), folder);
         Process.setProcessEnvironment(environment);
         Process.start(QStringLiteral(QUORVEX_GAME), {QStringLiteral("/SOUND")});
     }
@@ -29,33 +39,50 @@ struct Server {
     bool EndsWithin(int milliseconds) { return Process.waitForFinished(milliseconds); }
 };
 
-QString AddressFor(qint64 game) {
-    return ConversationAddress(Service, SoundConversation::ServerTopic, game);
+// Opens the link once the server listens.
+bool OpenWhenListening(RSoundLink& link, const QString& address) {
+    return QTest::qWaitFor([&] { return link.Open(address); }, 5000);
 }
 
-// Opens the link once the server listens.
-bool OpenWhenListening(RSoundLink& link, qint64 game) {
-    return QTest::qWaitFor([&] { return link.Open(AddressFor(game)); }, 5000);
-}
+// Sets an environment variable, or removes it, for as long as it lives.
+class REnvironmentSet {
+public:
+    REnvironmentSet(const char* name, const std::optional<QByteArray>& value)
+        : Name(name),
+          Saved(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
+        Set(value);
+    }
+    ~REnvironmentSet() { Set(Saved); }
+
+private:
+    const char* Name;
+    const std::optional<QByteArray> Saved;
+    void Set(const std::optional<QByteArray>& value) {
+        if (value)
+            qputenv(Name, *value);
+        else
+            qunsetenv(Name);
+    }
+};
 
 } // namespace
 
 class SoundProcessesTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Runtime;
-
-private slots:
-    // The conversations live in a runtime folder of the test's own.
-    void initTestCase() {
-        QVERIFY(Runtime.isValid());
-        qputenv("XDG_RUNTIME_DIR", Runtime.path().toUtf8());
+    // The conversations live in a folder of the test's own.
+    QTemporaryDir Folder;
+    QString Address() const {
+        return ConversationAddress(Folder.path(), Service, SoundConversation::ServerTopic);
     }
 
+private slots:
+    void initTestCase() { QVERIFY(Folder.isValid()); }
+
     void TheGamesClosingEndsTheServer() {
-        Server server(QCoreApplication::applicationPid());
+        Server server(QCoreApplication::applicationPid(), Folder.path());
         RSoundLink link;
-        QVERIFY(OpenWhenListening(link, QCoreApplication::applicationPid()));
+        QVERIFY(OpenWhenListening(link, Address()));
         for (int state : {-1, 1, 0, 0, 7, -1})
             QVERIFY(link.Poke(SoundConversation::Item, state));
         QVERIFY(!server.EndsWithin(300));
@@ -66,19 +93,17 @@ private slots:
 
     void WithoutAServerEverySendFails() {
         RSoundLink link;
-        QVERIFY(!link.Open(AddressFor(QCoreApplication::applicationPid())));
+        QVERIFY(!link.Open(Address()));
         QVERIFY(!link.Poke(SoundConversation::Item, -1));
     }
 
-    // A game that dies without closing takes its server with it.
+    // A game that dies before it ever talked to its server takes the server with it.
     void AKilledGameEndsTheServer() {
         QProcess game;
         game.start(QStringLiteral("sleep"), {QStringLiteral("60")});
         QVERIFY(game.waitForStarted());
-        Server server(game.processId());
-        RSoundLink link;
-        QVERIFY(OpenWhenListening(link, game.processId()));
-        QVERIFY(link.Poke(SoundConversation::Item, 1));
+        Server server(game.processId(), Folder.path());
+        QTRY_VERIFY(QFile::exists(Address()));
         QVERIFY(!server.EndsWithin(300));
         game.kill();
         game.waitForFinished();
@@ -89,11 +114,11 @@ private slots:
     // game; a client that only sent garbage leaves without ending it.
     void GarbageAndFloodLeaveTheServerWorking() {
         const qint64 game = QCoreApplication::applicationPid();
-        Server server(game);
+        Server server(game, Folder.path());
         RSoundLink link;
-        QVERIFY(OpenWhenListening(link, game));
+        QVERIFY(OpenWhenListening(link, Address()));
         QLocalSocket intruder;
-        intruder.connectToServer(AddressFor(game));
+        intruder.connectToServer(Address());
         QVERIFY(intruder.waitForConnected(2000));
         intruder.write(QByteArray("\x00\xff garbage", 10) + QByteArray(4 << 20, 'x'));
         intruder.write(QByteArray("DdeServerItem1") + '\0' + "1");
@@ -106,15 +131,59 @@ private slots:
         QVERIFY(server.EndsWithin(5000));
     }
 
-    void EachGameHasItsOwnServer() {
-        QVERIFY(AddressFor(101) != AddressFor(102));
-        QVERIFY(AddressFor(101).startsWith(Runtime.path() + u'/'));
+    // No folder that someone else could have made first stands between the game and its
+    // server, not even without a runtime folder: each game makes one of its own, open to
+    // nobody else, and removes it as it ends.
+    void EachGameTalksInAFolderOfItsOwn() {
+        QTemporaryDir temporary;
+        const REnvironmentSet noRuntime("XDG_RUNTIME_DIR", std::nullopt);
+        const REnvironmentSet inTemporary("TMPDIR", temporary.path().toUtf8());
+        // Where the runtime folder would otherwise be made: taken by something else.
+        QFile taken(temporary.filePath(QStringLiteral("runtime-") +
+                                       QString::fromLocal8Bit(getpwuid(getuid())->pw_name)));
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+        const auto folders = [&] {
+            return QDir(temporary.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+        };
+        {
+            RDesktopSound sound(QStringLiteral(QUORVEX_GAME));
+            RDesktopSound another(QStringLiteral(QUORVEX_GAME));
+            const qint64 server = sound.StartServer();
+            QVERIFY(server > 0);
+            QVERIFY(sound.OpenLink(server));
+            QVERIFY(sound.Poke(-1));
+            QCOMPARE(folders().size(), 2);
+            const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup |
+                                              QFile::ExeGroup | QFile::ReadOther |
+                                              QFile::WriteOther | QFile::ExeOther;
+            for (const QFileInfo& folder : folders()) {
+                QCOMPARE(folder.ownerId(), getuid());
+                QCOMPARE(folder.permissions() & others, QFile::Permissions());
+            }
+            sound.CloseLink();
+        }
+        QVERIFY(folders().isEmpty());
     }
 
+    // The server runs only for a game that tells it who it is and where they talk.
+    void TheServerNeedsAGame_data() {
+        QTest::addColumn<bool>("gameGiven");
+        QTest::addColumn<bool>("folderGiven");
+        QTest::newRow("no game") << false << true;
+        QTest::newRow("no folder") << true << false;
+    }
     void TheServerNeedsAGame() {
+        QFETCH(bool, gameGiven);
+        QFETCH(bool, folderGiven);
         QProcess alone;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("QUORVEX_GAME_PID"));
+        environment.remove(QStringLiteral("QUORVEX_SOUND_FOLDER"));
+        if (gameGiven)
+            environment.insert(QStringLiteral("QUORVEX_GAME_PID"),
+                               QString::number(QCoreApplication::applicationPid()));
+        if (folderGiven)
+            environment.insert(QStringLiteral("QUORVEX_SOUND_FOLDER"), Folder.path());
         alone.setProcessEnvironment(environment);
         alone.start(QStringLiteral(QUORVEX_GAME), {QStringLiteral(" /sound ")});
         QVERIFY(alone.waitForFinished(5000));

@@ -1,8 +1,21 @@
 // The conversation's messages and the server's rules, on one process.
 #include "SoundServer.h"
+#include "ChildClient.h"
 #include "SoundConversation.h"
+#include "SoundLink.h"
 
+#include <QFile>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -12,6 +25,51 @@ struct RecordingOutput final : RCueOutput {
     void Play(int cue) override { Calls.append(QStringLiteral("play %1").arg(cue)); }
     void Loop(int cue) override { Calls.append(QStringLiteral("loop %1").arg(cue)); }
     void Purge(int cue) override { Calls.append(QStringLiteral("purge %1").arg(cue)); }
+};
+
+// A server listening in a folder of the test's own, with this process as its game.
+struct ListeningServer {
+    QTemporaryDir Folder;
+    RecordingOutput Output;
+    RSoundServer Server{Output};
+    QSignalSpy Closed{&Server, &RSoundServer::SoundServerClose};
+
+    bool Listen() {
+        return Server.Listen(Folder.path(), QStringLiteral("quorvex"),
+                             QCoreApplication::applicationPid());
+    }
+    QString Address() const {
+        return ConversationAddress(Folder.path(), QStringLiteral("quorvex"),
+                                   SoundConversation::ServerTopic);
+    }
+};
+
+QByteArray Poke(int state) {
+    return PokeMessage(SoundConversation::Item, state);
+}
+
+// Every descriptor this process may open but one is taken while it lives.
+class RDescriptorsUsedUp {
+public:
+    RDescriptorsUsedUp() {
+        getrlimit(RLIMIT_NOFILE, &Saved);
+        rlimit fewer = Saved;
+        fewer.rlim_cur = std::min<rlim_t>(Saved.rlim_cur, 256);
+        setrlimit(RLIMIT_NOFILE, &fewer);
+        for (int descriptor; (descriptor = dup(STDERR_FILENO)) >= 0;)
+            Taken.push_back(descriptor);
+        close(Taken.back());
+        Taken.pop_back();
+    }
+    ~RDescriptorsUsedUp() {
+        for (int descriptor : Taken)
+            close(descriptor);
+        setrlimit(RLIMIT_NOFILE, &Saved);
+    }
+
+private:
+    rlimit Saved{};
+    std::vector<int> Taken;
 };
 
 } // namespace
@@ -24,19 +82,23 @@ private slots:
         QTest::addColumn<QList<int>>("states");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<int>("kept");
+        // The game links with silence: with nothing playing there is nothing to close.
         QTest::newRow("the game's first poke, then red")
-            << QList<int>{-1, 0} << QStringList{"purge 131", "loop 123"} << 0;
+            << QList<int>{-1, 0} << QStringList{"loop 123"} << 0;
+        QTest::newRow("a muted game's first mission is silent")
+            << QList<int>{-1, -1, -1} << QStringList{} << -1;
         QTest::newRow("red twice loops once")
-            << QList<int>{-1, 0, 0} << QStringList{"purge 131", "loop 123"} << 0;
+            << QList<int>{-1, 0, 0} << QStringList{"loop 123"} << 0;
         QTest::newRow("red, then docked")
-            << QList<int>{-1, 0, 1} << QStringList{"purge 131", "loop 123", "loop 127"} << 1;
+            << QList<int>{-1, 0, 1} << QStringList{"loop 123", "loop 127"} << 1;
         // After the mission end's silence the next mission's scan starts a loop again.
         QTest::newRow("a new mission after the end")
-            << QList<int>{-1, 1, -1, 1}
-            << QStringList{"purge 131", "loop 127", "purge 131", "loop 127"} << 1;
+            << QList<int>{-1, 1, -1, 1} << QStringList{"loop 127", "play 131", "loop 127"} << 1;
         QTest::newRow("the server starts as if told 0") << QList<int>{0} << QStringList{} << 0;
         QTest::newRow("another number: kept, silent")
-            << QList<int>{-1, 7, 7, 1} << QStringList{"purge 131", "loop 127"} << 1;
+            << QList<int>{-1, 7, 7, 1} << QStringList{"loop 127"} << 1;
+        QTest::newRow("another number leaves the loop to be closed")
+            << QList<int>{1, 7, -1} << QStringList{"loop 127", "play 131"} << -1;
     }
     void RepeatRule() {
         QFETCH(QList<int>, states);
@@ -97,6 +159,11 @@ private slots:
         QTest::newRow("endless data")
             << QList<QByteArray>{item + '\0' + QByteArray(5000, '1') + '\0'} << QList<QByteArray>{};
         QTest::newRow("half a poke") << QList<QByteArray>{item + '\0' + "1"} << QList<QByteArray>{};
+        const QByteArray longest(SoundConversation::LongestField, '1');
+        QTest::newRow("data at the limit")
+            << QList<QByteArray>{item + '\0' + longest + '\0'} << QList<QByteArray>{longest};
+        QTest::newRow("data one past the limit")
+            << QList<QByteArray>{item + '\0' + longest + '1' + '\0'} << QList<QByteArray>{};
     }
     void ReadsPokesOutOfAnything() {
         QFETCH(QList<QByteArray>, pieces);
@@ -106,6 +173,90 @@ private slots:
         for (const QByteArray& piece : pieces)
             read += reader.Read(piece, SoundConversation::Item);
         QCOMPARE(read, pokes);
+    }
+
+    // Another process of the same user may knock, but only the game is heard, and only the
+    // game's leaving ends the server.
+    void OnlyTheGameIsHeard() {
+        ListeningServer s;
+        QVERIFY(s.Listen());
+        RSoundLink game;
+        QVERIFY(game.Open(s.Address()));
+        QVERIFY(game.Poke(SoundConversation::Item, -1));
+        QVERIFY(game.Poke(SoundConversation::Item, 1));
+        QTRY_COMPARE(s.Output.Calls, QStringList{"loop 127"});
+
+        RChildClient other(s.Address(), {Poke(0)}, RChildClient::RThen::Leaves);
+        QVERIFY(other.Sent(5000));
+        other.Kill();
+        QTest::qWait(300); // the server hears of the visit and of its end
+        QVERIFY(game.Poke(SoundConversation::Item, -1));
+        QTRY_COMPARE(s.Output.Calls, (QStringList{"loop 127", "play 131"}));
+        QCOMPARE(s.Closed.count(), 0);
+
+        game.Close();
+        QTRY_COMPARE(s.Closed.count(), 1);
+    }
+
+    // A server that ends while clients are still connected ends quietly: its clients'
+    // sockets go after its client table and must not report into it.
+    void EndsWhileClientsAreConnected() {
+        RSoundLink game, second;
+        int closesReported = 0;
+        {
+            ListeningServer s;
+            QVERIFY(s.Listen());
+            QObject::connect(&s.Server, &RSoundServer::SoundServerClose,
+                             [&closesReported] { ++closesReported; });
+            QVERIFY(game.Open(s.Address()));
+            QVERIFY(game.Poke(SoundConversation::Item, 1));
+            QVERIFY(second.Open(s.Address()));
+            QVERIFY(second.Poke(SoundConversation::Item, 0));
+            QTRY_COMPARE(s.Output.Calls, (QStringList{"loop 127", "loop 123"}));
+        }
+        QCOMPARE(closesReported, 0);
+    }
+
+    // However many conversations are opened, a few are kept and the rest refused, so that
+    // the server never runs out of descriptors; the kept ones are still heard.
+    void KeepsAFewConversations() {
+        ListeningServer s;
+        QVERIFY(s.Listen());
+        std::vector<std::unique_ptr<QLocalSocket>> clients;
+        for (qsizetype i = 0; i < RSoundServer::MostClients + 4; ++i) {
+            clients.push_back(std::make_unique<QLocalSocket>());
+            clients.back()->connectToServer(s.Address());
+            QVERIFY(clients.back()->waitForConnected(1000));
+        }
+        const auto kept = [&] {
+            return std::count_if(clients.begin(), clients.end(), [](const auto& client) {
+                return client->state() == QLocalSocket::ConnectedState;
+            });
+        };
+        QTRY_COMPARE(kept(), RSoundServer::MostClients);
+        const auto heard = std::find_if(clients.begin(), clients.end(), [](const auto& client) {
+            return client->state() == QLocalSocket::ConnectedState;
+        });
+        (*heard)->write(Poke(1));
+        QTRY_COMPARE(s.Output.Calls, QStringList{"loop 127"});
+    }
+
+    // Running out of descriptors closes a listening socket; the server listens again.
+    void ListensAgainAfterRunningOutOfDescriptors() {
+        ListeningServer s;
+        QVERIFY(s.Listen());
+        {
+            RDescriptorsUsedUp usedUp;
+            QLocalSocket client; // takes the last descriptor, leaving none to accept it
+            client.connectToServer(s.Address());
+            QTRY_VERIFY(!QFile::exists(s.Address()));
+        }
+        s.Server.KeepListening();
+        RSoundLink game;
+        QVERIFY(game.Open(s.Address()));
+        QVERIFY(game.Poke(SoundConversation::Item, 0));
+        QVERIFY(game.Poke(SoundConversation::Item, 1));
+        QTRY_COMPARE(s.Output.Calls, QStringList{"loop 127"});
     }
 
     void PokeMessageIsTheItemAndTheNumber() {

@@ -12,6 +12,7 @@ public:
 
     bool ServerStarts = true;
     bool Answers = true; // whether the server answers the link and takes the pokes
+    int DyingPokes = 0;  // how many of the next pokes fail, as to a server that has died
     QList<int> Played;   // every cue played, looped or purged, in order
     int ServerStarted = 0;
     int LinksOpened = 0;
@@ -33,6 +34,10 @@ public:
     }
     bool Poke(int state) override {
         Pokes.append(state);
+        if (DyingPokes > 0) {
+            --DyingPokes;
+            return false;
+        }
         return Answers;
     }
     void CloseLink() override { LinkClosed = true; }

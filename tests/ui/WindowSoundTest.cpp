@@ -37,7 +37,7 @@ struct Window {
         Form = std::make_unique<TForm1>(Random, Sound);
         Form->SlideStepMilliseconds = 0;
         Form->show();
-        QTRY_COMPARE(Sound.ServerStarted, 1);
+        QTRY_VERIFY(Sound.ServerStarted > 0);
     }
     void NewMission() { Form->Button5->click(); }
 };
@@ -79,6 +79,13 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(first.Form.get()));
             QTest::keyClick(first.Form.get(), Qt::Key_M, Qt::AltModifier);
             QTRY_VERIFY(first.Form->Muted);
+            // No conversation is open before the first mission: there is nothing to tell.
+            QCOMPARE(first.Sound.LinksOpened, 0);
+            QCOMPARE(first.Sound.Pokes, QList<int>{});
+            QVERIFY(first.Boxes.isEmpty());
+            first.NewMission();
+            QCOMPARE(first.Sound.LinksOpened, 1);
+            QCOMPARE(first.Sound.Pokes, (QList<int>{-1, -1}));
         }
         Window second;
         QVERIFY(second.Form->Muted);
@@ -115,22 +122,60 @@ private slots:
         QCOMPARE(w.Sound.Played, (QList<int>{Cues::CrewCall, Cues::Acknowledge}));
     }
 
-    // Without a server every send fails with the error box, and play goes on.
-    void AFailedSendIsReportedAndPlayGoesOn_data() {
+    // A server that cannot be had is reported once and tried once more; then play goes on
+    // without it, sending nothing, the switch showing the sound off, the player's choice
+    // of sound kept for the next game.
+    void AFailedServerIsReportedOnceAndPlayGoesOn_data() {
         QTest::addColumn<bool>("serverStarts");
-        QTest::addColumn<QStringList>("boxes");
-        const QString error = QStringLiteral("Sound Process Error");
-        QTest::newRow("the server did not start") << false << QStringList{error, error, error};
-        QTest::newRow("the server does not answer") << true << QStringList{error, error};
+        QTest::addColumn<int>("linksOpened");
+        QTest::newRow("the server does not start") << false << 0;
+        QTest::newRow("the server does not answer") << true << 2;
     }
-    void AFailedSendIsReportedAndPlayGoesOn() {
+    void AFailedServerIsReportedOnceAndPlayGoesOn() {
         QFETCH(bool, serverStarts);
-        QFETCH(QStringList, boxes);
+        QFETCH(int, linksOpened);
         Window w(serverStarts, false);
         w.NewMission();
-        QCOMPARE(w.Boxes, boxes); // the start (when it failed), the link, the first scan
+        w.Form->Game->Debug();
+        QCOMPARE(w.Boxes, QStringList{QStringLiteral("Sound Process Error")});
+        QCOMPARE(w.Sound.ServerStarted, 2);
+        QCOMPARE(w.Sound.LinksOpened, linksOpened);
+        QCOMPARE(w.Sound.Pokes, QList<int>{});
+        QVERIFY(w.Form->SoundButton->isChecked());
+        QVERIFY(w.Sound.CuesMuted);
+        QVERIFY(!QSettings(QStringLiteral("Quorvex"), QStringLiteral("Quorvex"))
+                     .value(QStringLiteral("sound/muted"))
+                     .toBool());
+        w.Random.Add(QuietGalaxy().List());
+        w.Random.Add(QuietEntry());
+        w.NewMission();
         QCOMPARE(w.Form->Game->Step, 0);
         QVERIFY(w.Form->BitBtn1->isEnabled());
+        QCOMPARE(w.Boxes.size(), 1);
+    }
+
+    // A server that dies during play is reported once and replaced once: the new one is
+    // linked and told the state; when it dies too, play goes on without sound.
+    void ADeadServerIsReplacedOnce() {
+        Window w;
+        w.NewMission();
+        w.Sound.DyingPokes = 1;
+        w.Form->SendSoundState(SoundStates::RedAlert);
+        QCOMPARE(w.Boxes, QStringList{QStringLiteral("Sound Process Error")});
+        QCOMPARE(w.Sound.ServerStarted, 2);
+        QCOMPARE(w.Sound.LinksOpened, 2);
+        QCOMPARE(w.Sound.Pokes, (QList<int>{-1, 1, 0, -1, 0}));
+        QVERIFY(!w.Form->SoundButton->isChecked());
+
+        w.Sound.DyingPokes = 1;
+        w.Form->SendSoundState(SoundStates::ShipHum);
+        w.Form->Game->Debug();
+        w.Form->SendSoundState(SoundStates::RedAlert);
+        QCOMPARE(w.Boxes.size(), 1);
+        QCOMPARE(w.Sound.ServerStarted, 2);
+        QCOMPARE(w.Sound.Pokes, (QList<int>{-1, 1, 0, -1, 0, 1}));
+        QVERIFY(w.Form->SoundButton->isChecked());
+        QVERIFY(w.Sound.CuesMuted);
     }
 
     void ClosingEndsTheServer_data() {

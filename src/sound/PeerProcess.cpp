@@ -1,12 +1,11 @@
-#include "PeerUser.h"
+#include "PeerProcess.h"
 
 #include <sys/socket.h>
-#include <unistd.h>
 
-bool SameUser(qintptr socketDescriptor) {
+qint64 PeerProcess(qintptr socketDescriptor) {
     ucred peer{};
     socklen_t size = sizeof peer;
     if (getsockopt(static_cast<int>(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
-        return false;
-    return peer.uid == getuid();
+        return -1;
+    return peer.pid;
 }
