@@ -62,7 +62,7 @@ private slots:
             Xdotool({"key", command.Key});
             Xdotool({"type", "--delay", "60", command.Boxes.join(u'\t')});
             // The turn plays its animations before the next command.
-            Xdotool({"sleep", "1", "key", "Return", "sleep", "3"});
+            Xdotool({"sleep", "1.2", "key", "Return", "sleep", "3"});
         }
 
         // The win is saved as a log named after its rating, 1400.
