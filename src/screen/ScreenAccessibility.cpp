@@ -2,6 +2,7 @@
 
 #include "RQVScreen.h"
 #include "ScreenAccessible.h"
+#include "TextChangeAnnouncement.h"
 
 #include <QAccessible>
 
@@ -48,19 +49,7 @@ void RQVScreen::AnnounceText() {
     while (end < before.size() - start && end < after.size() - start &&
            before[before.size() - 1 - end] == after[after.size() - 1 - end])
         ++end;
-    const QString removed = before.mid(start, before.size() - start - end);
-    const QString inserted = after.mid(start, after.size() - start - end);
-    const int position = static_cast<int>(start);
-    if (removed.isEmpty() && inserted.isEmpty())
-        return;
-    if (removed.isEmpty()) {
-        QAccessibleTextInsertEvent event(this, position, inserted);
-        QAccessible::updateAccessibility(&event);
-    } else if (inserted.isEmpty()) {
-        QAccessibleTextRemoveEvent event(this, position, removed);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        QAccessibleTextUpdateEvent event(this, position, removed, inserted);
-        QAccessible::updateAccessibility(&event);
-    }
+    AnnounceTextChange(this, static_cast<int>(start),
+                       before.mid(start, before.size() - start - end),
+                       after.mid(start, after.size() - start - end));
 }

@@ -18,8 +18,7 @@ QPoint CellOfOffset(const QString& text, int offset) {
 
 } // namespace
 
-RScreenAccessible::RScreenAccessible(RQVScreen* screen)
-    : QAccessibleWidget(screen, QAccessible::StaticText) {}
+RScreenAccessible::RScreenAccessible(RQVScreen* screen) : RReadOnlyTextAccessible(screen) {}
 
 RQVScreen* RScreenAccessible::Screen() const {
     return static_cast<RQVScreen*>(widget());
@@ -31,32 +30,14 @@ QString RScreenAccessible::Text() const {
     return *(screen->AnnouncedText = screen->Grid.VisibleText());
 }
 
-void* RScreenAccessible::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
-QString RScreenAccessible::text(QAccessible::Text kind) const {
-    if (kind == QAccessible::Value)
-        return Text();
-    const QString plain = QAccessibleWidget::text(kind);
-    if (kind != QAccessible::Description || Screen()->Grid.Active)
-        return plain;
-    const QString outOfOrder = QStringLiteral("Out of order");
-    return plain.isEmpty() ? outOfOrder : outOfOrder + QStringLiteral(". ") + plain;
+bool RScreenAccessible::InOrder() const {
+    return Screen()->Grid.Active;
 }
 
 QAccessible::State RScreenAccessible::state() const {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = true;
+    QAccessible::State state = RReadOnlyTextAccessible::state();
     state.multiLine = Screen()->Grid.Rows > 1;
     return state;
-}
-
-void RScreenAccessible::selection(int, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = 0;
 }
 
 // Where the next character will be written, or the end of the text when that lies beyond.
@@ -71,14 +52,6 @@ int RScreenAccessible::cursorPosition() const {
         offset += lines[row].size() + 1;
     return static_cast<int>(offset +
                             std::min<qsizetype>(grid.CursorColumn, lines[grid.CursorRow].size()));
-}
-
-QString RScreenAccessible::text(int startOffset, int endOffset) const {
-    return Text().mid(startOffset, endOffset - startOffset);
-}
-
-int RScreenAccessible::characterCount() const {
-    return static_cast<int>(Text().size());
 }
 
 QRect RScreenAccessible::characterRect(int offset) const {
@@ -97,10 +70,4 @@ int RScreenAccessible::offsetAtPoint(const QPoint& point) const {
             if (screen->CellArea(row, column).contains(local))
                 return offset + column;
     return -1;
-}
-
-QString RScreenAccessible::attributes(int, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
 }

@@ -1,6 +1,7 @@
 #include "SectorViewAccessible.h"
 
 #include "SectorView.h"
+#include "TextChangeAnnouncement.h"
 
 #include <QAccessible>
 
@@ -69,12 +70,8 @@ QString RSectorViewAccessible::Text() const {
     return *(view->AnnouncedText = view->ContentsText());
 }
 
-QString RSectorViewAccessible::text(QAccessible::Text kind) const {
-    const QString plain = RReadOnlyTextAccessible::text(kind);
-    if (kind != QAccessible::Description || View()->Working)
-        return plain;
-    const QString outOfOrder = QStringLiteral("Out of order");
-    return plain.isEmpty() ? outOfOrder : outOfOrder + QStringLiteral(". ") + plain;
+bool RSectorViewAccessible::InOrder() const {
+    return View()->Working;
 }
 
 void InstallSectorViewAccessibility() {
@@ -118,16 +115,5 @@ void RSectorView::AnnounceContents() {
     // A reader that never read the text is told all of it.
     const QString before = std::exchange(AnnouncedText, after).value_or(QString());
     const RChangedLines change = ChangedLines(before, after);
-    if (change.Removed.isEmpty() && change.Inserted.isEmpty())
-        return;
-    if (change.Removed.isEmpty()) {
-        QAccessibleTextInsertEvent event(this, change.Position, change.Inserted);
-        QAccessible::updateAccessibility(&event);
-    } else if (change.Inserted.isEmpty()) {
-        QAccessibleTextRemoveEvent event(this, change.Position, change.Removed);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        QAccessibleTextUpdateEvent event(this, change.Position, change.Removed, change.Inserted);
-        QAccessible::updateAccessibility(&event);
-    }
+    AnnounceTextChange(this, change.Position, change.Removed, change.Inserted);
 }

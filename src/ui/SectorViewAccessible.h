@@ -10,11 +10,9 @@ class RSectorViewAccessible : public RReadOnlyTextAccessible {
 public:
     explicit RSectorViewAccessible(RSectorView* view);
 
-    using RReadOnlyTextAccessible::text;
-    QString text(QAccessible::Text kind) const override;
-
 protected:
     QString Text() const override;
+    bool InOrder() const override;
 
 private:
     RSectorView* View() const;

@@ -2,23 +2,11 @@
 // the program ends by itself, with exit status 0 and no report from a sanitizer. The test
 // runs on a screen that holds the window and on one where the window shrinks to fit.
 #include "DesktopClose.h"
+#include "GameWindow.h"
 #include "ScreenPixels.h"
 
 #include <QProcess>
 #include <QTest>
-
-namespace {
-
-// The game's main window, once it is up, as an X window id.
-xcb_window_t GameWindow(qint64 pid) {
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--pid",
-                                             QString::number(pid), "--name", "^Quorvex"});
-    search.waitForFinished(20000);
-    return QString::fromLatin1(search.readAllStandardOutput()).split(u'\n').value(0).toUInt();
-}
-
-} // namespace
 
 class CloseEndToEndTest : public QObject {
     Q_OBJECT
@@ -34,7 +22,7 @@ private slots:
         QProcess game;
         game.start(QStringLiteral(QUORVEX_GAME), {});
         QVERIFY(game.waitForStarted());
-        const xcb_window_t window = GameWindow(game.processId());
+        const xcb_window_t window = GameWindow(game.processId()).toUInt();
         QVERIFY(window != 0);
         // The career summary on the message screen shows that the window has painted.
         const QRect screen = GrabScreen().rect();

@@ -1,5 +1,7 @@
 // Plays a whole mission in the real game with the keyboard alone: the galaxy of seed 167,
 // won with fourteen commands, each typed into the panel its key opens.
+#include "GameWindow.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -24,15 +26,6 @@ const Command WinningCommands[] = {
 
 void Xdotool(const QStringList& arguments) {
     QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
-}
-
-// The game's main window, once it is up.
-QString GameWindow(qint64 pid) {
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--pid",
-                                             QString::number(pid), "--name", "^Quorvex"});
-    search.waitForFinished(20000);
-    return QString::fromLatin1(search.readAllStandardOutput()).split(u'\n').value(0);
 }
 
 } // namespace

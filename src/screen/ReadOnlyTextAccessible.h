@@ -4,7 +4,8 @@
 
 // What a screen reader sees of a widget that shows a text the player cannot change, too
 // long to be its name: a short name given by the window, and the text as the value and
-// through the text interface. The text has no selection and no caret.
+// through the text interface. The text has no selection and, unless a widget says where,
+// no caret. Out of order, the description says so; the text still reads.
 class RReadOnlyTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit RReadOnlyTextAccessible(QWidget* widget);
@@ -30,4 +31,6 @@ public:
 
 protected:
     virtual QString Text() const = 0;
+    // False while the widget is out of order.
+    virtual bool InOrder() const { return true; }
 };

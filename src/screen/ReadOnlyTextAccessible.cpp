@@ -12,7 +12,13 @@ void* RReadOnlyTextAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QString RReadOnlyTextAccessible::text(QAccessible::Text kind) const {
-    return kind == QAccessible::Value ? Text() : QAccessibleWidget::text(kind);
+    if (kind == QAccessible::Value)
+        return Text();
+    const QString plain = QAccessibleWidget::text(kind);
+    if (kind != QAccessible::Description || InOrder())
+        return plain;
+    const QString outOfOrder = QStringLiteral("Out of order");
+    return plain.isEmpty() ? outOfOrder : outOfOrder + QStringLiteral(". ") + plain;
 }
 
 QAccessible::State RReadOnlyTextAccessible::state() const {
