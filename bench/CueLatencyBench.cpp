@@ -2,6 +2,11 @@
 // null sink, on a private PulseAudio daemon. Each recorded chunk is stamped when it
 // arrives, so a sample's time is its chunk's arrival less the samples after it: an upper
 // bound, since the recording's own delay counts too. The floor is the chunk period.
+//
+//   cue_latency_bench [--busy]
+//
+// --busy times it with a busy loop on every core.
+#include "BusyMachine.h"
 #include "CuePlayer.h"
 #include "Median.h"
 #include "NullSink.h"
@@ -13,6 +18,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -73,6 +80,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot start a PulseAudio daemon with a null sink\n");
         return 1;
     }
+    const bool busy = argc > 1 && std::strcmp(argv[1], "--busy") == 0;
+    const auto machine = busy ? std::make_unique<RBusyMachine>() : nullptr;
     // As in the game: the stream opens at start-up, well before the first cue.
     RCuePlayer player;
     player.Prepare();
@@ -82,7 +91,7 @@ int main(int argc, char** argv) {
     for (int round = 0; round < 15; ++round)
         later.push_back(TimeOneCue(player, 400));
     std::printf(
-        "cue to first audible sample: first cue %.1f ms, then median %.1f ms (aim: 50 ms)\n", first,
-        Median(later));
+        "cue to first audible sample%s: first cue %.1f ms, then median %.1f ms (aim: 50 ms)\n",
+        busy ? " on a busy machine" : "", first, Median(later));
     return 0;
 }

@@ -8,9 +8,9 @@
 
 namespace {
 
-// Short enough that a cue is heard within a few hundredths of a second, long enough that
-// a busy machine does not starve the stream.
-constexpr int StreamMilliseconds = 30;
+// Long enough that a machine busy on every core never lets the stream run dry (at 30 ms
+// it did, many times a second), short enough that a cue is heard within 50 ms of its key.
+constexpr int StreamMilliseconds = 60;
 // The game's cues and the server's loop sound at once, each from its own process: at this
 // volume their loudest moments still add up below full scale.
 constexpr qreal StreamVolume = 0.6;

@@ -1,4 +1,5 @@
 // The cues and the ambient loop as they arrive at a real (null) audio output.
+#include "BusyMachine.h"
 #include "ChildClient.h"
 #include "CuePlayer.h"
 #include "NullSink.h"
@@ -33,6 +34,22 @@ QString AddressIn(const QTemporaryDir& folder) {
                                SoundConversation::ServerTopic);
 }
 
+// The stretches of digital silence, at least 2 ms long, between the first and the last
+// sounding sample: what a stream that ran dry leaves at the sink.
+int SilentGaps(const QList<qint16>& samples) {
+    constexpr qsizetype Shortest = RecordRate / 500;
+    const auto sounding = [](qint16 sample) { return sample != 0; };
+    const auto first = std::find_if(samples.begin(), samples.end(), sounding);
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), sounding).base();
+    int gaps = 0;
+    qsizetype run = 0;
+    for (auto sample = first; sample < last; ++sample) {
+        run = *sample == 0 ? run + 1 : 0;
+        gaps += run == Shortest;
+    }
+    return gaps;
+}
+
 bool Quiet(const QList<double>& levels) {
     return std::all_of(levels.begin(), levels.end(), [](double level) { return level < Audible; });
 }
@@ -65,6 +82,47 @@ private slots:
         qInfo("the phaser shot sounded for %.2f s", seconds);
         QVERIFY2(seconds > 0.8 && seconds < 1.15, qPrintable(QString::number(seconds)));
         QVERIFY(*std::max_element(levels.begin(), levels.end()) > -20);
+    }
+
+    // On a machine busy on every core, neither process's stream runs dry in the middle of
+    // a loop.
+    void NoGapOpensUnderLoad_data() {
+        QTest::addColumn<bool>("inTheServer");
+        QTest::newRow("the game's cue") << false;
+        QTest::newRow("the server's loop") << true;
+    }
+    void NoGapOpensUnderLoad() {
+        QFETCH(bool, inTheServer);
+        QTemporaryDir folder;
+        QProcess server;
+        RSoundLink link;
+        RCuePlayer player;
+        if (inTheServer) {
+            StartServer(server, QCoreApplication::applicationPid(), folder.path());
+            QVERIFY(QTest::qWaitFor([&] { return link.Open(AddressIn(folder)); }, 5000));
+            QVERIFY(link.Poke(SoundConversation::Item, -1));
+        } else {
+            player.Prepare();
+        }
+        QTest::qWait(500);
+        const RBusyMachine busy;
+        Sink->StartRecording();
+        if (inTheServer)
+            QVERIFY(link.Poke(SoundConversation::Item, 0));
+        else
+            player.Loop(Cues::ShipHumLoop);
+        QTest::qWait(6000);
+        const QList<qint16> samples = Sink->StopRecording();
+        if (inTheServer) {
+            link.Close();
+            QVERIFY(server.waitForFinished(5000));
+        }
+        const QList<double> levels = LevelsPerWindow(samples, Window);
+        const auto [first, last] = LoudSpan(levels, Audible);
+        QVERIFY2(first >= 0 && (last - first) * Window > 5000, "the loop did not sound throughout");
+        const int gaps = SilentGaps(samples);
+        qInfo("%d gaps in %.1f s", gaps, double(samples.size()) / RecordRate);
+        QCOMPARE(gaps, 0);
     }
 
     // A muted player's cues reach the output as silence, the one playing included, and
