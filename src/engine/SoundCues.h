@@ -20,4 +20,6 @@ namespace SoundStates {
 constexpr int Silence = -1;
 constexpr int RedAlert = 0;
 constexpr int ShipHum = 1;
+// The player turned the sound off: what plays ends without a closing sound.
+constexpr int Muted = -2;
 } // namespace SoundStates

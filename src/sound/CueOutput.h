@@ -12,4 +12,6 @@ public:
     virtual void Loop(int cue) = 0;
     // Ends what plays with the cue, played once; returns when it has played.
     virtual void Purge(int cue) = 0;
+    // Ends what plays without a sound of its own, and returns at once.
+    virtual void Stop() = 0;
 };

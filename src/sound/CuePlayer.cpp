@@ -11,9 +11,6 @@ namespace {
 // Long enough that a machine busy on every core never lets the stream run dry (at 30 ms
 // it did, many times a second), short enough that a cue is heard within 50 ms of its key.
 constexpr int StreamMilliseconds = 60;
-// The game's cues and the server's loop sound at once, each from its own process: at this
-// volume their loudest moments still add up below full scale.
-constexpr qreal StreamVolume = 0.6;
 // How much longer than its sound a purge may wait before it gives up on the device.
 constexpr int PurgeGraceMilliseconds = 250;
 
@@ -59,7 +56,8 @@ void RCuePlayer::OpenStream() {
 }
 
 qreal RCuePlayer::Volume() const {
-    return Muted ? 0.0 : StreamVolume;
+    // The cues are made at the loudness they are meant to be heard at.
+    return Muted ? 0.0 : 1.0;
 }
 
 void RCuePlayer::SetMuted(bool muted) {
@@ -93,6 +91,10 @@ void RCuePlayer::Play(int cue) {
 
 void RCuePlayer::Loop(int cue) {
     Start(cue, true);
+}
+
+void RCuePlayer::Stop() {
+    Source.Start({}, false);
 }
 
 void RCuePlayer::Purge(int cue) {

@@ -33,6 +33,7 @@ public:
     void Play(int cue) override;
     void Loop(int cue) override;
     void Purge(int cue) override;
+    void Stop() override;
 
 private:
     QThread AudioThread;

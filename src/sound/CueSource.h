@@ -2,17 +2,20 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QList>
 #include <QMutex>
 #include <QWaitCondition>
 
 // The endless stream an audio sink pulls: the sound of the current cue, once or looped,
-// and silence when none plays. Starting a sound replaces the one playing at once; the
-// sink reads on its own thread, so every change is guarded.
+// and silence when none plays. Starting a sound replaces the one playing at once, the old
+// one fading out under the new one in a few milliseconds rather than stopping with a
+// click; the sink reads on its own thread, so every change is guarded.
 class RCueSource : public QIODevice {
 public:
     RCueSource();
 
-    // Plays frames (in the player's form) from their beginning, instead of what played.
+    // Plays frames (in the player's form) from their beginning, instead of what played;
+    // empty frames end what played in silence.
     void Start(const QByteArray& frames, bool looped);
     // Waits until a sound started once has played to its end; false after timeout.
     bool WaitForEnd(int timeoutMilliseconds);
@@ -30,4 +33,11 @@ private:
     QByteArray Frames;
     qsizetype Position = 0;
     bool Looped = false;
+    // The last moments of the sound the current one replaced, already faded, still to be
+    // mixed into the stream.
+    QList<qint16> FadingOut;
+    qsizetype FadingPosition = 0;
+
+    void FadeOutWhatPlays();
+    void MixFadingOut(char* data, qint64 bytes);
 };

@@ -78,11 +78,14 @@ void RSoundServer::DdeServerItem1PokeData(int state) {
     if (state == SoundState)
         return;
     if (state == SoundStates::Silence) {
-        // The closing sound ends a loop: with none playing there is nothing to close, and a
-        // muted game, whose every state is silence, is never heard. It plays without
-        // waiting, so that nothing the server hears next, its game's end included, waits.
+        // The closing sound ends a loop: with none playing there is nothing to close. It
+        // plays without waiting, so that nothing the server hears next, its game's end
+        // included, waits.
         if (std::exchange(Looping, false))
             Output.Play(Cues::Closing);
+    } else if (state == SoundStates::Muted) {
+        if (std::exchange(Looping, false))
+            Output.Stop();
     } else if (state == SoundStates::RedAlert) {
         Output.Loop(Cues::RedAlertLoop);
         Looping = true;

@@ -48,8 +48,9 @@ void TForm1::RestoreSoundChoice() {
     ShowSoundChoice(RGameSettings().value(MutedSetting, false).toBool());
 }
 
-// Silences the game's own cues and the sound server's loop together; the server hears
-// only the states it always hears, silence while muted and the game's state after.
+// Silences the game's own cues and the sound server's loop together: while muted the
+// server is told only that, and it ends its loop without the closing sound; after, it
+// hears the game's state again.
 void TForm1::SetMuted(bool muted) {
     ShowSoundChoice(muted);
     RGameSettings().setValue(MutedSetting, muted);
@@ -92,7 +93,7 @@ void TForm1::TellSoundServer() {
 }
 
 int TForm1::HeardSoundState() const {
-    return Muted ? SoundStates::Silence : GameSoundState;
+    return Muted ? SoundStates::Muted : GameSoundState;
 }
 
 // A box after every command would make the game a chain of them: the player hears of the

@@ -39,6 +39,14 @@ QList<qint16> Samples(const QByteArray& frames) {
     return samples;
 }
 
+// A sound of one level on both sides.
+QByteArray Level(qint16 level, int frames) {
+    QByteArray sound;
+    for (int i = 0; i < 2 * frames; ++i)
+        sound += Le16(level);
+    return sound;
+}
+
 QByteArray Pull(RCueSource& source, qint64 bytes) {
     QByteArray out(bytes, Qt::Uninitialized);
     out.resize(source.read(out.data(), bytes));
@@ -107,11 +115,42 @@ private slots:
         QVERIFY(!source.WaitForEnd(10));
     }
 
-    // A new sound replaces the one playing at once, from its beginning.
-    void ANewCueEndsTheOnePlaying() {
+    // A new sound starts at once, and the one it cuts fades out under it within 5 to 10 ms:
+    // neither a click nor an overlap that is heard.
+    void ACutSoundFadesOutUnderTheNextOne_data() {
+        QTest::addColumn<QByteArray>("next");
+        QTest::addColumn<int>("nextLevel");
+        QTest::newRow("cut by another cue") << Level(-10000, 44100) << -10000;
+        QTest::newRow("ended in silence") << QByteArray() << 0;
+    }
+    void ACutSoundFadesOutUnderTheNextOne() {
+        QFETCH(QByteArray, next);
+        QFETCH(int, nextLevel);
+        constexpr int Cut = 20000;
         RCueSource source;
-        source.Start(QByteArray("aaaabbbbcccc"), true);
-        Pull(source, 4);
+        source.Start(Level(Cut, 100), true);
+        Pull(source, 4 * 130);
+        source.Start(next, false);
+        const QList<qint16> heard = Samples(Pull(source, 4 * 441)); // 10 ms
+        int leftOfCut = Cut;
+        for (qsizetype frame = 0; frame < heard.size() / 2; ++frame) {
+            QCOMPARE(heard[2 * frame], heard[2 * frame + 1]);
+            const int rest = heard[2 * frame] - nextLevel;
+            QVERIFY2(rest <= leftOfCut && rest >= 0, qPrintable(QString::number(frame)));
+            leftOfCut = rest;
+            if (frame == 0)
+                QVERIFY2(rest > Cut * 0.95, "the cut sound stopped with a click");
+            if (frame == 5 * 441 / 10)
+                QVERIFY2(rest > 0, "faded in less than 5 ms");
+        }
+        QCOMPARE(leftOfCut, 0);
+    }
+
+    // A sound that has played to its end leaves nothing to fade.
+    void AnEndedSoundIsNotHeardAgain() {
+        RCueSource source;
+        source.Start(Level(20000, 10), false);
+        Pull(source, 4 * 20);
         source.Start(QByteArray("XXXXYYYY"), false);
         QCOMPARE(Pull(source, 12), QByteArray("XXXXYYYY") + QByteArray(4, '\0'));
     }

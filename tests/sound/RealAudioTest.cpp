@@ -191,24 +191,31 @@ private slots:
         QVERIFY(levels.size() - last > 10);
     }
 
-    // A muted game links with silence and sends only silence after it: the server, which
-    // plays nothing yet, makes no sound at all.
+    // Muting ends the server's loop without its closing sound, and nothing a muted game
+    // sends after it is heard.
     void AMutedGamesServerIsSilent() {
         QTemporaryDir folder;
         QProcess server;
         StartServer(server, QCoreApplication::applicationPid(), folder.path());
         RSoundLink link;
         QVERIFY(QTest::qWaitFor([&] { return link.Open(AddressIn(folder)); }, 5000));
+        QVERIFY(link.Poke(SoundConversation::Item, -1));
+        QVERIFY(link.Poke(SoundConversation::Item, 1));
+        QTest::qWait(500);
         Sink->StartRecording();
-        QTest::qWait(200);
-        for (int state : {-1, -1, -1})
-            QVERIFY(link.Poke(SoundConversation::Item, state));
+        QTest::qWait(300);
+        QVERIFY(link.Poke(SoundConversation::Item, SoundStates::Muted));
+        QTest::qWait(150);
+        const QList<double> beforeAndAtTheMuting = LevelsPerWindow(Sink->StopRecording(), Window);
+        Sink->StartRecording();
+        QVERIFY(link.Poke(SoundConversation::Item, SoundStates::Muted));
         QTest::qWait(1000);
-        const QList<double> levels = LevelsPerWindow(Sink->StopRecording(), Window);
+        const QList<double> after = LevelsPerWindow(Sink->StopRecording(), Window);
         link.Close();
         QVERIFY(server.waitForFinished(5000));
-        QVERIFY(levels.size() > 20);
-        QVERIFY2(Quiet(levels), "the server sounded");
+        QVERIFY2(!Quiet(beforeAndAtTheMuting), "the loop never sounded");
+        QVERIFY(after.size() > 15);
+        QVERIFY2(Quiet(after), "the server sounded after the muting");
     }
 
     // However many states the game sent just before it died, its server goes at once.

@@ -25,6 +25,7 @@ struct RecordingOutput final : RCueOutput {
     void Play(int cue) override { Calls.append(QStringLiteral("play %1").arg(cue)); }
     void Loop(int cue) override { Calls.append(QStringLiteral("loop %1").arg(cue)); }
     void Purge(int cue) override { Calls.append(QStringLiteral("purge %1").arg(cue)); }
+    void Stop() override { Calls.append(QStringLiteral("stop")); }
 };
 
 // A server listening in a folder of the test's own, with this process as its game.
@@ -86,7 +87,11 @@ private slots:
         QTest::newRow("the game's first poke, then red")
             << QList<int>{-1, 0} << QStringList{"loop 123"} << 0;
         QTest::newRow("a muted game's first mission is silent")
-            << QList<int>{-1, -1, -1} << QStringList{} << -1;
+            << QList<int>{-1, -2, -2} << QStringList{} << -2;
+        // Turning the sound off ends the loop without the closing sound; on again, the loop
+        // starts again.
+        QTest::newRow("muted during a loop, then on again")
+            << QList<int>{-1, 0, -2, -2, 0} << QStringList{"loop 123", "stop", "loop 123"} << 0;
         QTest::newRow("red twice loops once")
             << QList<int>{-1, 0, 0} << QStringList{"loop 123"} << 0;
         QTest::newRow("red, then docked")

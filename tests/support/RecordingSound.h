@@ -9,11 +9,12 @@
 class RRecordingSound final : public RGameSound, public RCueOutput {
 public:
     static constexpr qint64 ServerPid = 4242;
+    static constexpr int Stopped = 0;
 
     bool ServerStarts = true;
     bool Answers = true; // whether the server answers the link and takes the pokes
     int DyingPokes = 0;  // how many of the next pokes fail, as to a server that has died
-    QList<int> Played;   // every cue played, looped or purged, in order
+    QList<int> Played;   // every cue played, looped or purged, and Stopped, in order
     int ServerStarted = 0;
     int LinksOpened = 0;
     QList<int> Pokes;
@@ -45,4 +46,5 @@ public:
     void Play(int cue) override { Played.append(cue); }
     void Loop(int cue) override { Played.append(cue); }
     void Purge(int cue) override { Played.append(cue); }
+    void Stop() override { Played.append(Stopped); }
 };

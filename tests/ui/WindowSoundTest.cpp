@@ -51,8 +51,8 @@ private slots:
     // Each test starts with the sound on, whatever the one before chose.
     void init() { QSettings(QStringLiteral("Quorvex"), QStringLiteral("Quorvex")).clear(); }
 
-    // Muting silences the game's cues and sends the server silence, also for the states
-    // that follow; unmuting sends the state the game last asked for.
+    // Muting silences the game's cues and tells the server it is muted, also in place of
+    // the states that follow; unmuting sends the state the game last asked for.
     void MutingSilencesBothProcesses() {
         Window w;
         w.NewMission();
@@ -60,18 +60,18 @@ private slots:
         QVERIFY(w.Form->SoundButton->toolTip().contains(QStringLiteral("Alt+M")));
         w.Form->SoundButton->click();
         QVERIFY(w.Sound.CuesMuted);
-        QCOMPARE(w.Sound.Pokes, (QList<int>{-1, 1, -1}));
+        QCOMPARE(w.Sound.Pokes, (QList<int>{-1, 1, -2}));
         w.Form->SendSoundState(SoundStates::RedAlert);
-        QCOMPARE(w.Sound.Pokes.last(), SoundStates::Silence);
+        QCOMPARE(w.Sound.Pokes.last(), SoundStates::Muted);
 
         w.Form->SoundButton->click();
         QVERIFY(!w.Sound.CuesMuted);
-        QCOMPARE(w.Sound.Pokes, (QList<int>{-1, 1, -1, -1, SoundStates::RedAlert}));
+        QCOMPARE(w.Sound.Pokes, (QList<int>{-1, 1, -2, -2, SoundStates::RedAlert}));
         QVERIFY(w.Boxes.isEmpty());
     }
 
     // The choice outlives the window: the next game starts muted, and its first mission
-    // links with silence and keeps it.
+    // links with silence, then tells the server it is muted.
     void TheChoiceIsRemembered() {
         {
             Window first;
@@ -85,14 +85,14 @@ private slots:
             QVERIFY(first.Boxes.isEmpty());
             first.NewMission();
             QCOMPARE(first.Sound.LinksOpened, 1);
-            QCOMPARE(first.Sound.Pokes, (QList<int>{-1, -1}));
+            QCOMPARE(first.Sound.Pokes, (QList<int>{-1, -2, -2}));
         }
         Window second;
         QVERIFY(second.Form->Muted);
         QVERIFY(second.Form->SoundButton->isChecked());
         QVERIFY(second.Sound.CuesMuted);
         second.NewMission();
-        QCOMPARE(second.Sound.Pokes, (QList<int>{-1, -1}));
+        QCOMPARE(second.Sound.Pokes, (QList<int>{-1, -2, -2}));
     }
 
     void TheFirstMissionLinksAndEveryScanSends() {
