@@ -199,6 +199,7 @@ private slots:
     void quietPartsHissOnlyHigh();
     void loopsJoinWithoutAClick_data();
     void loopsJoinWithoutAClick();
+    void redAlertCallsOnceALoop();
     void musicSwellsThroughSectionsAndFadesOut();
     void musicMovesThroughMelodyAndChords();
 };
@@ -358,6 +359,24 @@ void CueRecipesTest::loopsJoinWithoutAClick() {
     const double typical = Percentile(steps, 0.99);
     QVERIFY2((seam <= typical) == seamless,
              qPrintable(QStringLiteral("seam %1, typical step %2").arg(seam).arg(typical)));
+}
+
+// Red alert may sound through a long fight: one call a loop, then a rest over its bed.
+// The level of every 50 ms rises through its midway point once a loop; a call after call
+// without rest rises twice or more.
+void CueRecipesTest::redAlertCallsOnceALoop() {
+    const Wave alert = ReadCue(123);
+    QVERIFY(alert.Frames() > 0);
+    const int window = SampleRate / 20;
+    std::vector<double> level;
+    for (int first = 0; first + window <= alert.Frames(); first += window)
+        level.push_back(Rms(alert, first, window));
+    const auto [low, high] = std::minmax_element(level.begin(), level.end());
+    const double midway = (*low + *high) / 2;
+    int rises = 0;
+    for (std::size_t i = 0; i < level.size(); ++i)
+        rises += level[i] >= midway && level[(i + level.size() - 1) % level.size()] < midway;
+    QCOMPARE(rises, 1);
 }
 
 void CueRecipesTest::musicSwellsThroughSectionsAndFadesOut() {
