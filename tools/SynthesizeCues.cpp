@@ -31,18 +31,17 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: synthesize_cues FOLDER\n");
         return 1;
     }
-    try {
-        for (const CueRecipe& cue : Cues) {
-            const std::string path =
-                std::string(argv[1]) + "/" + std::to_string(cue.number) + ".wav";
+    for (const CueRecipe& cue : Cues) {
+        const std::string path = std::string(argv[1]) + "/" + std::to_string(cue.number) + ".wav";
+        try {
             if (!WriteWav8(path, cue.make())) {
                 std::fprintf(stderr, "synthesize_cues: cannot write %s\n", path.c_str());
                 return 1;
             }
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "synthesize_cues: cue %d: %s\n", cue.number, error.what());
+            return 1;
         }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "synthesize_cues: %s\n", error.what());
-        return 1;
     }
     return 0;
 }

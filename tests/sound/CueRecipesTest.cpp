@@ -1,3 +1,4 @@
+#include "CueLoudness.h"
 #include "CueResources.h"
 
 #include <QFile>
@@ -122,6 +123,59 @@ double Strength(const std::vector<double>& window, double hz) {
                      coefficient * previous * beforeThat);
 }
 
+// The cue's loudness in LUFS, full scale being 128 steps either side of the centre.
+double Loudness(const Wave& wave) {
+    std::vector<std::vector<double>> tracks;
+    for (const auto& track : wave.tracks)
+        tracks.emplace_back(track.begin(), track.end());
+    for (auto& track : tracks)
+        for (double& sample : track)
+            sample /= Centre;
+    return IntegratedLoudness(tracks, SampleRate);
+}
+
+// How many decibels of the cue a second-order high-pass at `hz` takes away.
+double LossThroughHighPass(const Wave& wave, double hz) {
+    const double w = 2 * std::numbers::pi * hz / SampleRate;
+    const double alpha = std::sin(w) / std::numbers::sqrt2;
+    const double a0 = 1 + alpha;
+    const double b0 = (1 + std::cos(w)) / 2 / a0, b1 = -2 * b0, b2 = b0;
+    const double a1 = -2 * std::cos(w) / a0, a2 = (1 - alpha) / a0;
+    double before = 0;
+    double after = 0;
+    for (const auto& track : wave.tracks) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (int sample : track) {
+            const double y = b0 * sample + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1;
+            x1 = sample;
+            y2 = y1;
+            y1 = y;
+            before += double(sample) * sample;
+            after += y * y;
+        }
+    }
+    return 10 * std::log10(before / after);
+}
+
+// The median power, in squared steps, of the frequencies from `lowHz` to `highHz` in
+// `length` samples of the first track from `first` on, shaped by a Hann window.
+double MedianPower(const Wave& wave, int first, int length, double lowHz, double highHz) {
+    std::vector<double> window(length);
+    for (int i = 0; i < length; ++i)
+        window[i] =
+            std::pow(std::sin(std::numbers::pi * i / length), 2) * wave.tracks[0][first + i];
+    std::vector<double> powers;
+    for (int bin = int(lowHz * length / SampleRate); bin <= int(highHz * length / SampleRate);
+         ++bin) {
+        const double strength = Strength(window, double(bin) * SampleRate / length);
+        powers.push_back(strength * strength);
+    }
+    const auto middle = powers.begin() + qsizetype(powers.size() / 2);
+    std::nth_element(powers.begin(), middle, powers.end());
+    return *middle;
+}
+
 // The keys, 69 being the A of 440 Hz, that the music's pitch search looks at: from the
 // C below middle C to the C three octaves above it.
 constexpr int LowestKey = 48;
@@ -139,8 +193,13 @@ class CueRecipesTest : public QObject {
 private slots:
     void everyCueIsCleanPcmOfItsLength_data();
     void everyCueIsCleanPcmOfItsLength();
+    void heardOnSmallSpeakers_data();
+    void heardOnSmallSpeakers();
+    void quietPartsHissOnlyHigh_data();
+    void quietPartsHissOnlyHigh();
     void loopsJoinWithoutAClick_data();
     void loopsJoinWithoutAClick();
+    void redAlertCallsOnceALoop();
     void musicSwellsThroughSectionsAndFadesOut();
     void musicMovesThroughMelodyAndChords();
 };
@@ -150,20 +209,22 @@ void CueRecipesTest::everyCueIsCleanPcmOfItsLength_data() {
     QTest::addColumn<double>("seconds");
     QTest::addColumn<int>("channels");
     QTest::addColumn<bool>("oneShot");
-    QTest::addColumn<double>("quietestPeak"); // in decibels below full scale
-    QTest::addColumn<double>("loudestPeak");
+    QTest::addColumn<double>("quietest"); // LUFS
+    QTest::addColumn<double>("loudest");
 
-    QTest::newRow("122 torpedo") << 122 << 0.47 << 1 << true << -4.0 << -0.5;
-    QTest::newRow("123 red alert") << 123 << 2.06 << 1 << false << -12.0 << -3.0;
-    QTest::newRow("124 acknowledge") << 124 << 0.27 << 1 << true << -4.0 << -0.5;
-    QTest::newRow("125 damage") << 125 << 0.82 << 1 << true << -4.0 << -0.5;
-    QTest::newRow("126 explosion") << 126 << 2.44 << 1 << true << -4.0 << -0.5;
-    QTest::newRow("127 ship's hum") << 127 << 3.18 << 1 << false << -12.0 << -3.0;
-    QTest::newRow("128 phaser") << 128 << 0.98 << 1 << true << -4.0 << -0.5;
-    QTest::newRow("129 repair") << 129 << 1.39 << 1 << true << -4.0 << -0.5;
-    QTest::newRow("130 crew call") << 130 << 1.74 << 1 << true << -4.0 << -0.5;
-    QTest::newRow("131 closing") << 131 << 0.46 << 2 << true << -4.0 << -0.5;
-    QTest::newRow("132 music") << 132 << 83.68 << 2 << true << -4.0 << -0.5;
+    // The effects all alike, the two ambiences well under them so that every effect
+    // stands out over the loop it plays on, the music a little under the effects.
+    QTest::newRow("122 torpedo") << 122 << 0.47 << 1 << true << -16.5 << -15.5;
+    QTest::newRow("123 red alert") << 123 << 2.06 << 1 << false << -25.5 << -24.5;
+    QTest::newRow("124 acknowledge") << 124 << 0.27 << 1 << true << -16.5 << -15.5;
+    QTest::newRow("125 damage") << 125 << 0.82 << 1 << true << -16.5 << -15.5;
+    QTest::newRow("126 explosion") << 126 << 2.44 << 1 << true << -16.5 << -15.5;
+    QTest::newRow("127 ship's hum") << 127 << 3.18 << 1 << false << -25.5 << -24.5;
+    QTest::newRow("128 phaser") << 128 << 0.98 << 1 << true << -16.5 << -15.5;
+    QTest::newRow("129 repair") << 129 << 1.39 << 1 << true << -16.5 << -15.5;
+    QTest::newRow("130 crew call") << 130 << 1.74 << 1 << true << -16.5 << -15.5;
+    QTest::newRow("131 closing") << 131 << 0.46 << 2 << true << -16.5 << -15.5;
+    QTest::newRow("132 music") << 132 << 83.68 << 2 << true << -18.5 << -17.5;
 }
 
 void CueRecipesTest::everyCueIsCleanPcmOfItsLength() {
@@ -171,8 +232,8 @@ void CueRecipesTest::everyCueIsCleanPcmOfItsLength() {
     QFETCH(double, seconds);
     QFETCH(int, channels);
     QFETCH(bool, oneShot);
-    QFETCH(double, quietestPeak);
-    QFETCH(double, loudestPeak);
+    QFETCH(double, quietest);
+    QFETCH(double, loudest);
 
     const Wave wave = ReadCue(cue);
     QCOMPARE(wave.format, 1); // PCM
@@ -180,21 +241,24 @@ void CueRecipesTest::everyCueIsCleanPcmOfItsLength() {
     QCOMPARE(wave.bits, 8);
     QCOMPARE(wave.channels, channels);
     QCOMPARE(wave.Frames(), qRound(seconds * SampleRate));
+    const double loudness = Loudness(wave);
+    qInfo("%d: %.1f LUFS", cue, loudness);
 
-    int peak = 0;
     for (const auto& track : wave.tracks) {
         const auto [lowest, highest] = std::minmax_element(track.begin(), track.end());
         QVERIFY2(*lowest > -Centre && *highest < Centre - 1, "clipped at the end of the range");
-        peak = std::max({peak, -*lowest, *highest});
         QVERIFY2(std::abs(Mean(track)) < 0.5, "off centre");
         if (oneShot) {
-            const auto quiet = [](int sample) { return std::abs(sample) <= 2; };
-            QVERIFY2(std::all_of(track.begin(), track.begin() + 8, quiet), "starts with a click");
-            QVERIFY2(std::all_of(track.end() - 8, track.end(), quiet), "ends with a click");
+            // A one-shot rises from silence over 4 ms and falls back over 20 ms: even at
+            // full scale its first 7 and last 35 samples stay under half a step, so they
+            // are silence, and silence carries no dither.
+            const auto silent = [](int sample) { return sample == 0; };
+            QVERIFY2(std::all_of(track.begin(), track.begin() + 7, silent), "starts with hiss");
+            QVERIFY2(std::all_of(track.end() - 35, track.end(), silent), "ends with hiss");
         }
     }
-    QVERIFY2(Decibels(peak) >= quietestPeak && Decibels(peak) <= loudestPeak,
-             qPrintable(QStringLiteral("peak at %1 dB").arg(Decibels(peak))));
+    QVERIFY2(loudness >= quietest && loudness <= loudest,
+             qPrintable(QStringLiteral("%1 LUFS").arg(loudness, 0, 'f', 1)));
     QVERIFY(Decibels(Rms(wave, 0, wave.Frames())) > -30);
 
     if (channels == 2) {
@@ -207,6 +271,61 @@ void CueRecipesTest::everyCueIsCleanPcmOfItsLength() {
     }
 }
 
+// Small speakers give little below 200 Hz: a cue must keep most of its energy above that,
+// not only a deep boom or hum that such speakers leave out.
+void CueRecipesTest::heardOnSmallSpeakers_data() {
+    QTest::addColumn<int>("cue");
+    QTest::addColumn<double>("mostLost"); // decibels through a 200 Hz high-pass
+
+    QTest::newRow("122 torpedo") << 122 << 3.0;
+    QTest::newRow("126 explosion") << 126 << 3.0;
+    QTest::newRow("127 ship's hum") << 127 << 3.0;
+}
+
+void CueRecipesTest::heardOnSmallSpeakers() {
+    QFETCH(int, cue);
+    QFETCH(double, mostLost);
+
+    const Wave wave = ReadCue(cue);
+    QVERIFY(wave.Frames() > 0);
+    const double lost = LossThroughHighPass(wave, 200);
+    qInfo("%d: %.1f dB lost under 200 Hz", cue, lost);
+    QVERIFY2(lost <= mostLost, qPrintable(QStringLiteral("%1 dB lost").arg(lost, 0, 'f', 1)));
+}
+
+// Eight bits leave a hiss that dither spreads evenly, one step of triangular noise, unless
+// it is shaped: in a quiet stretch, where little sound masks it, the hiss must lie high,
+// where the ear hears least, and hardly at all where it hears best.
+void CueRecipesTest::quietPartsHissOnlyHigh_data() {
+    QTest::addColumn<int>("cue");
+    QTest::addColumn<double>("from"); // seconds
+
+    QTest::newRow("129 repair, last ring") << 129 << 1.15;
+    QTest::newRow("132 music, last chord") << 132 << 82.5;
+}
+
+void CueRecipesTest::quietPartsHissOnlyHigh() {
+    QFETCH(int, cue);
+    QFETCH(double, from);
+
+    const Wave wave = ReadCue(cue);
+    constexpr int Length = 8192;
+    const int first = qRound(from * SampleRate);
+    QVERIFY(first + Length <= wave.Frames());
+    // White triangular dither of one step leaves a quarter of a squared step in all,
+    // spread evenly; a windowed frequency's power is then exponential, with this median.
+    double windowPower = 0;
+    for (int i = 0; i < Length; ++i)
+        windowPower += std::pow(std::sin(std::numbers::pi * i / Length), 4);
+    const double white = std::log(2.0) * 0.25 * windowPower;
+    const double low = MedianPower(wave, first, Length, 200, 4000);
+    const double high = MedianPower(wave, first, Length, 16000, 20000);
+    qInfo("%d: hiss %.1f dB under 4 kHz, %.1f dB over 16 kHz, against even dither", cue,
+          10 * std::log10(low / white), 10 * std::log10(high / white));
+    QVERIFY2(low < 0.1 * white, "hiss where the ear hears best");
+    QVERIFY2(high > white, "no hiss moved up: not dithered");
+}
+
 // A loop is played end to start again: the jump from its last sample to its first must
 // look like any other step around that point. A loop cut a little short must fail.
 void CueRecipesTest::loopsJoinWithoutAClick_data() {
@@ -216,8 +335,8 @@ void CueRecipesTest::loopsJoinWithoutAClick_data() {
 
     QTest::newRow("123 red alert") << 123 << 0 << true;
     QTest::newRow("127 ship's hum") << 127 << 0 << true;
-    QTest::newRow("123 cut short") << 123 << 150 << false;
-    QTest::newRow("127 cut short") << 127 << 150 << false;
+    QTest::newRow("123 cut short") << 123 << 50 << false;
+    QTest::newRow("127 cut short") << 127 << 50 << false;
 }
 
 void CueRecipesTest::loopsJoinWithoutAClick() {
@@ -240,6 +359,24 @@ void CueRecipesTest::loopsJoinWithoutAClick() {
     const double typical = Percentile(steps, 0.99);
     QVERIFY2((seam <= typical) == seamless,
              qPrintable(QStringLiteral("seam %1, typical step %2").arg(seam).arg(typical)));
+}
+
+// Red alert may sound through a long fight: one call a loop, then a rest over its bed.
+// The level of every 50 ms rises through its midway point once a loop; a call after call
+// without rest rises twice or more.
+void CueRecipesTest::redAlertCallsOnceALoop() {
+    const Wave alert = ReadCue(123);
+    QVERIFY(alert.Frames() > 0);
+    const int window = SampleRate / 20;
+    std::vector<double> level;
+    for (int first = 0; first + window <= alert.Frames(); first += window)
+        level.push_back(Rms(alert, first, window));
+    const auto [low, high] = std::minmax_element(level.begin(), level.end());
+    const double midway = (*low + *high) / 2;
+    int rises = 0;
+    for (std::size_t i = 0; i < level.size(); ++i)
+        rises += level[i] >= midway && level[(i + level.size() - 1) % level.size()] < midway;
+    QCOMPARE(rises, 1);
 }
 
 void CueRecipesTest::musicSwellsThroughSectionsAndFadesOut() {

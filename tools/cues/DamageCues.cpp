@@ -7,6 +7,7 @@
 #include "Shapes.h"
 
 Sound DeviceDamage() {
+    constexpr double Drive = 2.5;
     Sound sound(1, 82);
     Noise noise(125);
     LowPass thumpBody(180);
@@ -27,18 +28,21 @@ Sound DeviceDamage() {
         // Sparks: sharp clicks, thick at first and thinning out.
         const double spark = noise.Chance(0.004 * Decay(t, 0.25)) ? noise.Next() * 8 : 0.0;
         const double sparks = sparkBand.Process(spark, 3500);
-        sound.tracks[0][i] = hit + arc + sparks;
+        // The short overloads the circuit: its loudest moments flatten, harsh and full.
+        sound.tracks[0][i] = std::tanh(Drive * (hit + arc + sparks));
     }
-    FinishOneShot(sound, -1.5);
+    FinishOneShot(sound, EffectLoudness);
     return sound;
 }
 
 Sound Explosion() {
+    constexpr double Drive = 2.5;
     Sound sound(1, 244);
     Noise noise(126);
     LowPass crackTone(6000);
     LowPass rumbleFirst(300);
     LowPass rumbleSecond(300);
+    BandPass roarBand(1.5);
     double boomPhase = 0;
     for (std::size_t i = 0; i < sound.Length(); ++i) {
         const double t = SecondsAt(i);
@@ -52,8 +56,14 @@ Sound Explosion() {
                              0.25 * std::sin(Tau * 5.3 * t + 1) + 0.2 * std::sin(Tau * 8.9 * t + 2);
         const double rumble = 6 * rumbleSecond.Process(rumbleFirst.Process(noise.Next())) * churn *
                               Rise(t, 0.03) * Decay(t, 1.0);
-        sound.tracks[0][i] = 0.9 * crack + 0.8 * boom + rumble;
+        // The roar of the fireball, darkening as it burns out: the blast as small speakers
+        // give it, where the boom and the rumble lie too low for them.
+        const double roar = roarBand.Process(noise.Next(), 250 + 700 * Decay(t, 0.4)) * churn *
+                            Rise(t, 0.01) * Decay(t, 0.6);
+        // Driven hard, as a blast overloads the ear: the loud moments flatten.
+        sound.tracks[0][i] =
+            std::tanh(Drive * (0.9 * crack + 0.4 * boom + 0.4 * rumble + 4 * roar));
     }
-    FinishOneShot(sound, -1.0);
+    FinishOneShot(sound, EffectLoudness);
     return sound;
 }

@@ -1,11 +1,17 @@
 #include "Levels.h"
 
+#include "Loudness.h"
+
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
 constexpr double DcCornerHz = 10;
+// Room for the shaped dither, a few steps of eight bits, to stay clear of the ends.
+constexpr double PeakLimitDecibels = -1;
 
 // Rises from 0 to 1 as `progress` goes from 0 to 1, smoothly at both ends.
 double SmoothRamp(double progress) {
@@ -39,19 +45,22 @@ void FadeEdges(Sound& sound, double fadeInSeconds, double fadeOutSeconds) {
         }
 }
 
-void ScaleToPeak(Sound& sound, double decibels) {
+void ScaleToLoudness(Sound& sound, double lufs) {
+    const double gain = std::pow(10.0, (lufs - Loudness(sound)) / 20);
     double peak = 0;
-    for (const auto& track : sound.tracks)
-        for (double sample : track)
-            peak = std::max(peak, std::abs(sample));
-    const double gain = std::pow(10.0, decibels / 20) / peak;
     for (auto& track : sound.tracks)
-        for (double& sample : track)
+        for (double& sample : track) {
             sample *= gain;
+            peak = std::max(peak, std::abs(sample));
+        }
+    const double peakDecibels = 20 * std::log10(peak);
+    if (peakDecibels > PeakLimitDecibels)
+        throw std::runtime_error("at " + std::to_string(lufs) + " LUFS it would peak at " +
+                                 std::to_string(peakDecibels) + " dB: reshape it");
 }
 
-void FinishOneShot(Sound& sound, double peakDecibels) {
+void FinishOneShot(Sound& sound, double lufs) {
     BlockDc(sound);
     FadeEdges(sound, 0.004, 0.02);
-    ScaleToPeak(sound, peakDecibels);
+    ScaleToLoudness(sound, lufs);
 }

@@ -9,8 +9,16 @@ void BlockDc(Sound& sound);
 // stops with a click.
 void FadeEdges(Sound& sound, double fadeInSeconds, double fadeOutSeconds);
 
-// Scales the sound so that its highest sample sits this many decibels below full scale.
-void ScaleToPeak(Sound& sound, double decibels);
+// How loud each kind of cue is heard, in LUFS. The effects are alike; the ambiences lie
+// well under them, so that an effect stands out over the loop it plays on and a long
+// fight does not tire; the music a little under the effects.
+constexpr double EffectLoudness = -16;
+constexpr double AmbienceLoudness = -25;
+constexpr double MusicLoudness = -18;
 
-// The last steps of every one-shot cue: centred, faded at both ends, at its peak level.
-void FinishOneShot(Sound& sound, double peakDecibels);
+// Scales the sound to this loudness. Throws std::runtime_error if its highest sample would
+// then come within 1 dB of full scale: such a cue must be reshaped, never clipped.
+void ScaleToLoudness(Sound& sound, double lufs);
+
+// The last steps of every one-shot cue: centred, faded at both ends, at this loudness.
+void FinishOneShot(Sound& sound, double lufs);

@@ -40,7 +40,7 @@ Sound AcknowledgeBlip() {
                                       Rise(blip.length - since, 0.02) * Decay(since, 0.12);
         }
     }
-    FinishOneShot(sound, -2.0);
+    FinishOneShot(sound, EffectLoudness);
     return sound;
 }
 
@@ -55,7 +55,7 @@ Sound RepairChime() {
             if (t >= strike.start)
                 sound.tracks[0][i] += Chime(t - strike.start, strike.hz);
     }
-    FinishOneShot(sound, -2.0);
+    FinishOneShot(sound, EffectLoudness);
     return sound;
 }
 
@@ -82,8 +82,7 @@ Sound CrewCall() {
         phase += hz * (1 + 0.004 * std::sin(Tau * 6 * t)) / SampleRate;
         sound.tracks[0][i] = level * Beep(phase);
     }
-    // A steady whistle sounds louder than a blast of the same peak: it stays lower.
-    FinishOneShot(sound, -3.0);
+    FinishOneShot(sound, EffectLoudness);
     return sound;
 }
 
@@ -104,6 +103,6 @@ Sound ClosingSweep() {
             AddPanned(sound, i, Beep(phase) * Rise(t, 0.01) * Decay(t, 0.12), voice.place);
         }
     }
-    FinishOneShot(sound, -2.0);
+    FinishOneShot(sound, EffectLoudness);
     return sound;
 }

@@ -10,6 +10,7 @@ Sound TorpedoLaunch() {
     Sound sound(1, 47);
     Noise noise(122);
     BandPass air(2.0);
+    BandPass tube(4.0);
     double thumpPhase = 0;
     double chargePhase = 0;
     for (std::size_t i = 0; i < sound.Length(); ++i) {
@@ -17,6 +18,9 @@ Sound TorpedoLaunch() {
         // The tube fires: a low thump whose pitch falls at once.
         thumpPhase += (45 + 110 * Decay(t, 0.035)) / SampleRate;
         const double thump = std::sin(Tau * thumpPhase) * Rise(t, 0.003) * Decay(t, 0.09);
+        // The tube's metal rings with the shot: what small speakers make of the thump.
+        const double ring =
+            tube.Process(noise.Next(), 520 - 160 * Rise(t, 0.2)) * Rise(t, 0.004) * Decay(t, 0.12);
         // The torpedo's charge sweeps up as it leaves.
         const double chargeHz = 180 * std::pow(10.0, Rise(t, 0.45));
         chargePhase += chargeHz / SampleRate;
@@ -26,9 +30,9 @@ Sound TorpedoLaunch() {
         // Rushing air in a band that rises with the charge.
         const double rush =
             air.Process(noise.Next(), 2 * chargeHz) * Rise(t, 0.02) * Decay(t, 0.15);
-        sound.tracks[0][i] = 0.9 * thump + 0.3 * charge + 0.9 * rush;
+        sound.tracks[0][i] = 0.45 * thump + 3 * ring + 0.5 * charge + 0.9 * rush;
     }
-    FinishOneShot(sound, -1.5);
+    FinishOneShot(sound, EffectLoudness);
     return sound;
 }
 
@@ -50,6 +54,6 @@ Sound PhaserShot() {
         const double level = Rise(t, 0.008) * (t < 0.55 ? 1.0 : Decay(t - 0.55, 0.15));
         sound.tracks[0][i] = beam * buzz * level;
     }
-    FinishOneShot(sound, -1.5);
+    FinishOneShot(sound, EffectLoudness);
     return sound;
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Sound.h"
+
+// How loud the sound is heard, in LUFS (ITU-R BS.1770): weighted for the ear, in 400 ms
+// blocks overlapping by three quarters, leaving out blocks under -70 LUFS and blocks
+// 10 LU under the rest. A cue shorter than one block is measured as one block over its
+// whole length: what it has is all the ear gets.
+double Loudness(const Sound& sound);
