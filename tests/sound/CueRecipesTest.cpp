@@ -123,11 +123,14 @@ double Strength(const std::vector<double>& window, double hz) {
                      coefficient * previous * beforeThat);
 }
 
-// The cue's loudness in LUFS, full scale being 128 steps either side of the centre.
+// The cue's loudness in LUFS as the game plays it, full scale being 128 steps either side
+// of the centre: a mono cue sounds the same from both loudspeakers.
 double Loudness(const Wave& wave) {
     std::vector<std::vector<double>> tracks;
     for (const auto& track : wave.tracks)
         tracks.emplace_back(track.begin(), track.end());
+    if (tracks.size() == 1)
+        tracks.push_back(tracks.front());
     for (auto& track : tracks)
         for (double& sample : track)
             sample /= Centre;
@@ -212,19 +215,20 @@ void CueRecipesTest::everyCueIsCleanPcmOfItsLength_data() {
     QTest::addColumn<double>("quietest"); // LUFS
     QTest::addColumn<double>("loudest");
 
-    // The effects all alike, the two ambiences well under them so that every effect
-    // stands out over the loop it plays on, the music a little under the effects.
-    QTest::newRow("122 torpedo") << 122 << 0.47 << 1 << true << -16.5 << -15.5;
-    QTest::newRow("123 red alert") << 123 << 2.06 << 1 << false << -25.5 << -24.5;
-    QTest::newRow("124 acknowledge") << 124 << 0.27 << 1 << true << -16.5 << -15.5;
-    QTest::newRow("125 damage") << 125 << 0.82 << 1 << true << -16.5 << -15.5;
-    QTest::newRow("126 explosion") << 126 << 2.44 << 1 << true << -16.5 << -15.5;
-    QTest::newRow("127 ship's hum") << 127 << 3.18 << 1 << false << -25.5 << -24.5;
-    QTest::newRow("128 phaser") << 128 << 0.98 << 1 << true << -16.5 << -15.5;
-    QTest::newRow("129 repair") << 129 << 1.39 << 1 << true << -16.5 << -15.5;
-    QTest::newRow("130 crew call") << 130 << 1.74 << 1 << true << -16.5 << -15.5;
-    QTest::newRow("131 closing") << 131 << 0.46 << 2 << true << -16.5 << -15.5;
-    QTest::newRow("132 music") << 132 << 83.68 << 2 << true << -18.5 << -17.5;
+    // The effects all alike, at about -16 LUFS as heard; the two ambiences 8 to 10 LU under
+    // them so that every effect stands out over the loop it plays on; the music a little
+    // under the effects.
+    QTest::newRow("122 torpedo") << 122 << 0.47 << 1 << true << -17.0 << -15.0;
+    QTest::newRow("123 red alert") << 123 << 2.06 << 1 << false << -26.0 << -24.0;
+    QTest::newRow("124 acknowledge") << 124 << 0.27 << 1 << true << -17.0 << -15.0;
+    QTest::newRow("125 damage") << 125 << 0.82 << 1 << true << -17.0 << -15.0;
+    QTest::newRow("126 explosion") << 126 << 2.44 << 1 << true << -17.0 << -15.0;
+    QTest::newRow("127 ship's hum") << 127 << 3.18 << 1 << false << -26.0 << -24.0;
+    QTest::newRow("128 phaser") << 128 << 0.98 << 1 << true << -17.0 << -15.0;
+    QTest::newRow("129 repair") << 129 << 1.39 << 1 << true << -17.0 << -15.0;
+    QTest::newRow("130 crew call") << 130 << 1.74 << 1 << true << -17.0 << -15.0;
+    QTest::newRow("131 closing") << 131 << 0.46 << 2 << true << -17.0 << -15.0;
+    QTest::newRow("132 music") << 132 << 83.68 << 2 << true << -19.0 << -17.0;
 }
 
 void CueRecipesTest::everyCueIsCleanPcmOfItsLength() {

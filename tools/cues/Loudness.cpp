@@ -60,13 +60,14 @@ double Loudness(const Sound& sound) {
     const std::size_t length = sound.Length();
     // The weighted energy up to every sample, all channels together.
     std::vector<double> energyBefore(length + 1, 0.0);
+    const double loudspeakersPerTrack = sound.tracks.size() == 1 ? 2 : 1;
     for (const auto& track : sound.tracks) {
         Biquad shelf = HeadShelf();
         Biquad lowCut = LowCut();
         double sum = 0;
         for (std::size_t i = 0; i < length; ++i) {
             const double weighted = lowCut.Process(shelf.Process(track[i]));
-            sum += weighted * weighted;
+            sum += loudspeakersPerTrack * weighted * weighted;
             energyBefore[i + 1] += sum;
         }
     }
