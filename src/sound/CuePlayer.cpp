@@ -8,9 +8,11 @@
 
 namespace {
 
-// Long enough that a machine busy on every core never lets the stream run dry (at 30 ms
-// it did, many times a second), short enough that a cue is heard within 50 ms of its key.
-constexpr int StreamMilliseconds = 60;
+// Long enough that a machine busy on every core never lets a sound run dry (at 30 ms it
+// did, many times a second, and at 60 ms now and then). A cue is heard within a few
+// hundredths of a second all the same: between sounds the stream stands empty, so a new
+// cue never waits behind queued silence.
+constexpr int StreamMilliseconds = 100;
 // How much longer than its sound a purge may wait before it gives up on the device.
 constexpr int PurgeGraceMilliseconds = 250;
 

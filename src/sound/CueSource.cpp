@@ -37,6 +37,8 @@ void RCueSource::Start(const QByteArray& frames, bool looped) {
     Looped = looped && !frames.isEmpty();
     if (Frames.isEmpty())
         Ended.wakeAll();
+    locked.unlock();
+    emit readyRead();
 }
 
 bool RCueSource::WaitForEnd(int timeoutMilliseconds) {
@@ -49,7 +51,12 @@ bool RCueSource::WaitForEnd(int timeoutMilliseconds) {
 }
 
 qint64 RCueSource::bytesAvailable() const {
-    return std::numeric_limits<int>::max();
+    QMutexLocker locked(&Lock);
+    return Sounding() ? std::numeric_limits<int>::max() : 0;
+}
+
+bool RCueSource::Sounding() const {
+    return Position < Frames.size() || FadingPosition < FadingOut.size();
 }
 
 // Keeps the next few milliseconds of the sound playing, faded to nothing, to be mixed
@@ -85,6 +92,8 @@ void RCueSource::MixFadingOut(char* data, qint64 bytes) {
 
 qint64 RCueSource::readData(char* data, qint64 maxSize) {
     QMutexLocker locked(&Lock);
+    if (!Sounding())
+        return 0;
     // Whole frames only, so that left and right never swap.
     const qint64 bytes = maxSize - maxSize % PlayerFrameBytes;
     qint64 wanted = bytes;

@@ -6,10 +6,11 @@
 #include <QMutex>
 #include <QWaitCondition>
 
-// The endless stream an audio sink pulls: the sound of the current cue, once or looped,
-// and silence when none plays. Starting a sound replaces the one playing at once, the old
-// one fading out under the new one in a few milliseconds rather than stopping with a
-// click; the sink reads on its own thread, so every change is guarded.
+// The stream an audio sink pulls: the sound of the current cue, once or looped. When none
+// plays it has nothing to give, so that the sink's buffer runs empty and the next cue is
+// not queued behind silence; starting a sound wakes the sink with readyRead. Starting a sound
+// replaces the one playing at once, the old one fading out under the new one in a few milliseconds
+// rather than stopping with a click; the sink reads on its own thread, so every change is guarded.
 class RCueSource : public QIODevice {
 public:
     RCueSource();
@@ -21,6 +22,7 @@ public:
     bool WaitForEnd(int timeoutMilliseconds);
 
     bool isSequential() const override { return true; }
+    // Without end while a sound plays; nothing otherwise.
     qint64 bytesAvailable() const override;
 
 protected:
@@ -38,6 +40,7 @@ private:
     QList<qint16> FadingOut;
     qsizetype FadingPosition = 0;
 
+    bool Sounding() const;
     void FadeOutWhatPlays();
     void MixFadingOut(char* data, qint64 bytes);
 };

@@ -2,6 +2,7 @@
 #include "CueSource.h"
 #include "CueWave.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
 
@@ -98,14 +99,21 @@ private slots:
         QVERIFY(DecodeWave(wave).isEmpty());
     }
 
-    void PlaysOnceThenSilence() {
+    // Between sounds the stream gives nothing, so that no silence queues up before the
+    // next cue; a sound wakes the sink, plays once and is padded out to the read.
+    void PlaysOnceBetweenNothing() {
         RCueSource source;
-        QCOMPARE(Pull(source, 8), QByteArray(8, '\0'));
+        QSignalSpy woken(&source, &QIODevice::readyRead);
+        QCOMPARE(Pull(source, 8), QByteArray());
+        QCOMPARE(source.bytesAvailable(), 0);
         source.Start(QByteArray("abcdABCD"), false);
+        QCOMPARE(woken.size(), 1);
+        QVERIFY(source.bytesAvailable() > 0);
         // Whole frames only: the odd bytes wait for the next read.
         QCOMPARE(Pull(source, 6), QByteArray("abcd"));
         QCOMPARE(Pull(source, 12), QByteArray("ABCD") + QByteArray(8, '\0'));
         QVERIFY(source.WaitForEnd(0));
+        QCOMPARE(Pull(source, 8), QByteArray());
     }
 
     void LoopsWithoutAGap() {

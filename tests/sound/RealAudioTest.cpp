@@ -96,14 +96,12 @@ private slots:
         QTemporaryDir folder;
         QProcess server;
         RSoundLink link;
+        // As in a mission: both processes' streams are open, whichever sounds.
         RCuePlayer player;
-        if (inTheServer) {
-            StartServer(server, QCoreApplication::applicationPid(), folder.path());
-            QVERIFY(QTest::qWaitFor([&] { return link.Open(AddressIn(folder)); }, 5000));
-            QVERIFY(link.Poke(SoundConversation::Item, -1));
-        } else {
-            player.Prepare();
-        }
+        player.Prepare();
+        StartServer(server, QCoreApplication::applicationPid(), folder.path());
+        QVERIFY(QTest::qWaitFor([&] { return link.Open(AddressIn(folder)); }, 5000));
+        QVERIFY(link.Poke(SoundConversation::Item, -1));
         QTest::qWait(500);
         const RBusyMachine busy;
         Sink->StartRecording();
@@ -113,10 +111,8 @@ private slots:
             player.Loop(Cues::ShipHumLoop);
         QTest::qWait(6000);
         const QList<qint16> samples = Sink->StopRecording();
-        if (inTheServer) {
-            link.Close();
-            QVERIFY(server.waitForFinished(5000));
-        }
+        link.Close();
+        QVERIFY(server.waitForFinished(5000));
         const QList<double> levels = LevelsPerWindow(samples, Window);
         const auto [first, last] = LoudSpan(levels, Audible);
         QVERIFY2(first >= 0 && (last - first) * Window > 5000, "the loop did not sound throughout");
