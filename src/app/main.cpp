@@ -1,9 +1,8 @@
 #include "Application.h"
 #include "DesktopSound.h"
-#include "FittedWindow.h"
-#include "ScreenFit.h"
 #include "SoundServerRole.h"
 #include "TForm1.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 
@@ -32,13 +31,6 @@ int main(int argc, char** argv) {
     RSeededRandom random(arguments.Seed ? *arguments.Seed : RSeededRandom::ClockSeed());
     RDesktopSound sound(QCoreApplication::applicationFilePath());
     TForm1 form(random, sound);
-    // On a screen too small for it the window shrinks as a whole.
-    std::optional<RFittedWindow> fitted;
-    if (const std::optional<double> factor = ShrinkToFitScreen()) {
-        fitted.emplace(form, *factor);
-        fitted->show();
-    } else {
-        form.show();
-    }
+    ShowMainWindow(form);
     return application.exec();
 }

@@ -1,5 +1,6 @@
 #include "RQVScreen.h"
 
+#include "DrawingRatio.h"
 #include "QtColour.h"
 #include "ScreenAccessibility.h"
 
@@ -71,7 +72,7 @@ RQVScreen::RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphT
     resize(PanelSize);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     InstallScreenAccessibility();
-    DrawForRatio(devicePixelRatioF());
+    DrawForRatio(DrawingRatio(*this));
     // The game expects to see what it wrote as soon as the call returns.
     Grid.Changed = [this] {
         repaint();
@@ -79,7 +80,7 @@ RQVScreen::RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphT
     };
 }
 
-// The glyphs, the frame and the cell edges for one device pixel ratio. Glyph pictures are
+// The glyphs, the frame and the cell edges for one drawing ratio. Glyph pictures are
 // as large as the largest cell; a smaller cell shows them cut at its right or bottom.
 void RQVScreen::DrawForRatio(qreal ratio) {
     Ratio = ratio;
@@ -113,7 +114,8 @@ void RQVScreen::DrawFrame() {
     painter.setBrush(Qt::black);
     painter.drawRoundedRect(QRectF(QPointF(0, 0), PanelSize), CornerRadius, CornerRadius);
     painter.end();
-    Composed.setDevicePixelRatio(Ratio);
+    // Shown at the designed size times the window's scale.
+    Composed.setDevicePixelRatio(Ratio / DesignScale(*this));
     DrawnCells.clear(); // the new frame has an empty field
 }
 
@@ -138,8 +140,9 @@ void RQVScreen::changeEvent(QEvent* event) {
 }
 
 void RQVScreen::paintEvent(QPaintEvent*) {
-    // A move to a screen of another ratio shows first as a repaint.
-    if (const qreal ratio = devicePixelRatioF(); ratio != Ratio)
+    // A move to a screen of another ratio, or a window drawn at another size, shows
+    // first as a repaint.
+    if (const qreal ratio = DrawingRatio(*this); ratio != Ratio)
         DrawForRatio(ratio);
     QPainter painter(this);
     painter.drawImage(0, 0, Picture());

@@ -117,7 +117,7 @@ bool TForm1::PanelOpen(const QWidget* panel) const {
 
 void TForm1::Slide(QWidget* panel) {
     Slides.removeIf([](const QPointer<TComPanelSlider>& ended) { return ended.isNull(); });
-    auto* slider = new TComPanelSlider(Panel2, PaintBox2, SlideStepMilliseconds);
+    auto* slider = new TComPanelSlider(Panel2, PaintBox2, *Layout, SlideStepMilliseconds);
     slider->TargetPanel = panel;
     connect(slider, &QThread::finished, slider, &QObject::deleteLater);
     Slides.append(slider);

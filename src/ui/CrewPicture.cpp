@@ -1,5 +1,6 @@
 #include "CrewPicture.h"
 
+#include "DrawingRatio.h"
 #include "Pictures.h"
 
 #include <QPainter>
@@ -35,8 +36,8 @@ void RCrewPictureBox::ShowCrewMember(int crew) {
 }
 
 void RCrewPictureBox::LoadPortrait() {
-    CrewPicture =
-        PictureForRatio(QString::number(CrewMembers.at(Crew).Portrait), devicePixelRatioF());
+    CrewPicture = PictureForWidget(QString::number(CrewMembers.at(Crew).Portrait), *this);
+    PortraitRatio = DrawingRatio(*this);
 }
 
 void RCrewPictureBox::paintEvent(QPaintEvent*) {
@@ -45,8 +46,9 @@ void RCrewPictureBox::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), Qt::black);
         return;
     }
-    // A move to a screen of another ratio shows first as a repaint.
-    if (CrewPicture.devicePixelRatio() != devicePixelRatioF())
+    // A move to a screen of another ratio, or a window drawn at another size, shows first
+    // as a repaint.
+    if (PortraitRatio != DrawingRatio(*this))
         LoadPortrait();
     painter.drawImage(0, 0, CrewPicture);
 }

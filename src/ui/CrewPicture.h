@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // The crew picture box: the portrait of the officer who last reported, or black. The
-// portrait is in the box's device pixels, drawn again when that ratio changes.
+// portrait is in the box's device pixels, drawn again when that ratio or the window's
+// scale changes.
 class RCrewPictureBox : public QWidget {
 public:
     explicit RCrewPictureBox(QWidget* parent = nullptr);
@@ -20,6 +21,8 @@ protected:
 
 private:
     int Crew = 0;
+    // The drawing ratio the portrait was made for.
+    qreal PortraitRatio = 0;
 
     void LoadPortrait();
 };

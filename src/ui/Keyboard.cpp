@@ -37,15 +37,28 @@ void TForm1::SetUpKeyboard() {
 }
 
 // Return presses the open panel's "Enter" wherever the focus is; Esc slides the open
-// panel away. An edit box passes both keys on to here.
+// panel away, or with none open leaves full screen. An edit box passes both keys on to
+// here. F11 goes to full screen and back.
 void TForm1::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool escape = event->key() == Qt::Key_Escape;
+    if (event->key() == Qt::Key_F11) {
+        isFullScreen() ? showNormal() : showFullScreen();
+        return;
+    }
     if (!enter && !escape) {
         QWidget::keyPressEvent(event);
         return;
     }
-    for (const RCommandPanel& open : CommandPanels()) {
+    const auto panels = CommandPanels();
+    const bool anyOpen = std::any_of(panels.begin(), panels.end(), [](const RCommandPanel& panel) {
+        return panel.Panel->isVisible();
+    });
+    if (escape && !anyOpen && isFullScreen()) {
+        showNormal();
+        return;
+    }
+    for (const RCommandPanel& open : panels) {
         if (!PanelOpen(open.Panel))
             continue;
         if (escape)

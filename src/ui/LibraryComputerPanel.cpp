@@ -1,5 +1,7 @@
 #include "TForm1.h"
 
+#include "DesignLayout.h"
+
 #include <QLabel>
 #include <QToolButton>
 
@@ -26,7 +28,8 @@ void TForm1::ReplaceTorpedoRows(const QStringList& rows) {
         auto* label = new QLabel(rows[i], TabSheet3);
         // Wider than the design's 185 pixels, so the distance shows whole in our font.
         label->setGeometry(12, 50 + 24 * i, 205, 21);
-        label->setStyleSheet(QStringLiteral("color: white; font-size: 10px;"));
+        label->setStyleSheet(QStringLiteral("color: white;"));
+        label->setFont(DesignFont(QStringLiteral("DejaVu Sans"), 10));
         label->show();
         auto* button = new QToolButton(TabSheet3);
         button->setText(QStringLiteral("ACC"));
@@ -35,6 +38,8 @@ void TForm1::ReplaceTorpedoRows(const QStringList& rows) {
         button->setAccessibleDescription(QStringLiteral("Accepts the course: ") + rows[i]);
         connect(button, &QToolButton::clicked, this, [this, i] { AcceptTorpedoRow(i); });
         button->show();
+        Layout->Adopt(*label);
+        Layout->Adopt(*button);
         TorpedoRowLabels[i] = label;
         TorpedoRowButtons[i] = button;
     }

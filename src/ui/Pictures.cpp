@@ -1,11 +1,14 @@
 #include "Pictures.h"
 
+#include "DrawingRatio.h"
 #include "KeyOutside.h"
+#include "PictureIconEngine.h"
 #include "RenderDrawing.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QWidget>
 
 namespace {
 
@@ -39,15 +42,13 @@ QImage Drawn(const QString& name, QSize size, QRgb background) {
     return RenderDrawing(drawing, size, background);
 }
 
-// The picture drawn afresh from its drawing at size pixels: with its transparency, or
-// opaque on black as the build renders it.
+} // namespace
+
 QImage DrawPicture(const QString& name, QSize size, bool alpha) {
     if (alpha)
         return Drawn(name, size, qRgba(0, 0, 0, 0)).convertToFormat(QImage::Format_ARGB32);
     return Drawn(name, size, qRgb(0, 0, 0)).convertToFormat(QImage::Format_RGB32);
 }
-
-} // namespace
 
 QImage PictureResource(int number) {
     return PictureResource(QString::number(number));
@@ -73,11 +74,14 @@ QImage PictureForRatio(const QString& name, qreal ratio) {
     return picture;
 }
 
+QImage PictureForWidget(const QString& name, const QWidget& widget) {
+    QImage picture = PictureForRatio(name, DrawingRatio(widget));
+    picture.setDevicePixelRatio(widget.devicePixelRatioF());
+    return picture;
+}
+
 QIcon PictureIcon(const QString& name) {
-    QIcon icon(QPixmap::fromImage(PictureResource(name)));
-    if (const qreal ratio = qApp->devicePixelRatio(); ratio != 1)
-        icon.addPixmap(QPixmap::fromImage(PictureForRatio(name, ratio)));
-    return icon;
+    return QIcon(new RPictureIconEngine(name));
 }
 
 QImage StretchToSector(const QImage& source, QSize size, bool keyed) {

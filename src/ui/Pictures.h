@@ -5,10 +5,16 @@
 #include <QSize>
 #include <QString>
 
+class QWidget;
+
 // The game's pictures, rendered from their drawings when the program is built and kept
 // in the program's resources under their numbers or names ("101", "BITBTN1").
 QImage PictureResource(int number);
 QImage PictureResource(const QString& name);
+
+// The picture drawn afresh from its drawing at size pixels: with its transparency, or
+// opaque on black as the build renders it.
+QImage DrawPicture(const QString& name, QSize size, bool alpha);
 
 // The picture for showing at its own size on a screen of the given device pixel ratio, in
 // as many device pixels, with that ratio set: the stored one at ratio 1; up to ratio 2 the
@@ -16,8 +22,12 @@ QImage PictureResource(const QString& name);
 // its drawing.
 QImage PictureForRatio(const QString& name, qreal ratio);
 
-// A button glyph: the stored picture, and beside it one drawn in the device pixels of the
-// program's screen when its ratio is not 1.
+// The picture for widget: made as PictureForRatio at the widget's drawing ratio, and shown
+// at its own size times the scale of the widget's window.
+QImage PictureForWidget(const QString& name, const QWidget& widget);
+
+// A button glyph, sharp at whatever size the button shows it: the stored picture where it
+// fits the device pixels exactly, else drawn afresh at that size.
 QIcon PictureIcon(const QString& name);
 
 // A 128 x 128 picture stretched to one sector of the sector view. A keyed picture keeps

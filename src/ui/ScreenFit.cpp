@@ -1,30 +1,13 @@
 #include "ScreenFit.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include <algorithm>
+#include <cmath>
 
-namespace {
-
-// Room for the title bar and borders that the desktop adds around the window: generous,
-// since the frame is only known once the window is shown.
-constexpr QSize FrameAllowance(16, 48);
-
-} // namespace
-
-double FitFactor(QSize windowSize, QSize available) {
-    // The frame keeps its size when the window's contents shrink.
-    const QSize room = available - FrameAllowance;
-    const double across = double(room.width()) / windowSize.width();
-    const double down = double(room.height()) / windowSize.height();
-    return std::clamp(std::min(across, down), 0.1, 1.0);
-}
-
-std::optional<double> ShrinkToFitScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return {};
-    const double factor = FitFactor(MainWindowSize, screen->availableGeometry().size());
-    return factor < 1.0 ? std::optional(factor) : std::nullopt;
+QSize LargestFit(QSize available, QMargins frame) {
+    const QSize room = available.shrunkBy(frame);
+    const double scale =
+        std::max(SmallestScale, std::min(double(room.width()) / MainWindowSize.width(),
+                                         double(room.height()) / MainWindowSize.height()));
+    return QSize(int(std::floor(MainWindowSize.width() * scale)),
+                 int(std::floor(MainWindowSize.height() * scale)));
 }

@@ -1,16 +1,14 @@
 #pragma once
 
+#include <QMargins>
 #include <QSize>
-
-#include <optional>
 
 // The design's main window, client area.
 constexpr QSize MainWindowSize(1018, 740);
 
-// The factor by which a window of windowSize, with its frame, must shrink to fit into the
-// available area of a screen; 1 when it fits as it is. Nothing is ever enlarged.
-double FitFactor(QSize windowSize, QSize available);
+// The smallest scale the player can make the window: below it no text can be read.
+constexpr double SmallestScale = 0.4;
 
-// Nothing when the main window fits on the primary screen as it is; else the factor by
-// which it must shrink. Asks the running application for the screen.
-std::optional<double> ShrinkToFitScreen();
+// The largest client area with the design's proportions whose window, with its frame,
+// fits into available; never smaller than the design at SmallestScale.
+QSize LargestFit(QSize available, QMargins frame);

@@ -1,5 +1,6 @@
 #include "SectorView.h"
 
+#include "DrawingRatio.h"
 #include "Pictures.h"
 #include "SectorViewAccessible.h"
 
@@ -65,9 +66,10 @@ RSectorView::RSectorView(QWidget* parent) : QWidget(parent) {
 }
 
 void RSectorView::PreparePictures() {
-    PreparedRatio = devicePixelRatioF();
+    PreparedRatio = DrawingRatio(*this);
     Hatch = ROutOfOrderHatch(PreparedRatio);
     const QSize device = DeviceSize();
+    PreparedSize = device;
     const QSize sector(device.width() / 8, device.height() / 8);
     for (std::size_t i = 0; i < SectorSources.size(); ++i) {
         const auto [number, keyed] = SectorSources[i];
@@ -96,8 +98,9 @@ void RSectorView::DeactivateSectorView() {
 void RSectorView::paintEvent(QPaintEvent*) {
     if (!Shown || !Codes || !Shields)
         return;
-    // A move to a screen of another ratio shows first as a repaint.
-    if (PreparedRatio != devicePixelRatioF())
+    // A move to a screen of another ratio, or a window drawn at another size, shows first
+    // as a repaint.
+    if (PreparedRatio != DrawingRatio(*this) || PreparedSize != DeviceSize())
         PreparePictures();
     Compose();
     QPainter(this).drawImage(0, 0, Composed);
@@ -107,7 +110,7 @@ void RSectorView::Compose() {
     const QSize device = DeviceSize();
     if (Composed.size() != device)
         Composed = QImage(device, QImage::Format_RGB32);
-    Composed.setDevicePixelRatio(PreparedRatio);
+    Composed.setDevicePixelRatio(devicePixelRatioF());
     Composed.fill(Black);
     for (int row = 0; row < 8; ++row)
         for (int column = 0; column < 8; ++column)

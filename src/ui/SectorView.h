@@ -49,8 +49,10 @@ protected:
 private:
     // Composed afresh on every paint, in device pixels, then drawn in one go.
     QImage Composed;
-    // The ratio the pictures and the hatch are prepared for.
+    // The drawing ratio and the size in device pixels the pictures and the hatch are
+    // prepared for.
     qreal PreparedRatio = 0;
+    QSize PreparedSize;
     ROutOfOrderHatch Hatch;
     // What a screen reader last read or was told, and whether the view was working then;
     // unset while no reader listens.

@@ -1,5 +1,6 @@
 #include "SharpPicture.h"
 
+#include "DrawingRatio.h"
 #include "Pictures.h"
 
 #include <QEvent>
@@ -15,10 +16,11 @@ class RSharpPicture : public QObject {
 public:
     RSharpPicture(QLabel* label, const QString& name) : QObject(label), Name(name) {}
 
-    void Fit(QLabel* label) const {
-        const qreal ratio = label->devicePixelRatioF();
-        if (label->pixmap().isNull() || label->pixmap().devicePixelRatio() != ratio)
-            label->setPixmap(QPixmap::fromImage(PictureForRatio(Name, ratio)));
+    void Fit(QLabel* label) {
+        if (label->pixmap().isNull() || FittedRatio != DrawingRatio(*label)) {
+            label->setPixmap(QPixmap::fromImage(PictureForWidget(Name, *label)));
+            FittedRatio = DrawingRatio(*label);
+        }
     }
 
 protected:
@@ -26,7 +28,8 @@ protected:
         if (event->type() != QEvent::Paint)
             return false;
         auto* label = static_cast<QLabel*>(watched);
-        // A move to a screen of another ratio shows first as a paint.
+        // A move to a screen of another ratio, or a window drawn at another size, shows
+        // first as a paint.
         Fit(label);
         QPainter(label).drawPixmap(0, 0, label->pixmap());
         return true;
@@ -34,6 +37,7 @@ protected:
 
 private:
     const QString Name;
+    qreal FittedRatio = 0;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "TComPanelSlider.h"
 
 #include "CrewPicture.h"
+#include "DesignLayout.h"
 
 #include <QWidget>
 
@@ -9,8 +10,9 @@ constexpr int StepPixels = 5;
 } // namespace
 
 TComPanelSlider::TComPanelSlider(QWidget* bottomPanel, RCrewPictureBox* crewBox,
-                                 int stepMilliseconds)
-    : BottomPanel(bottomPanel), CrewBox(crewBox), StepMilliseconds(stepMilliseconds) {}
+                                 RDesignLayout& layout, int stepMilliseconds)
+    : BottomPanel(bottomPanel), CrewBox(crewBox), Layout(layout),
+      StepMilliseconds(stepMilliseconds) {}
 
 template <typename Change> bool TComPanelSlider::OnWindowThread(Change change) {
     if (isInterruptionRequested())
@@ -20,7 +22,7 @@ template <typename Change> bool TComPanelSlider::OnWindowThread(Change change) {
 }
 
 int TComPanelSlider::BottomRight() const {
-    return BottomPanel->x() + BottomPanel->width();
+    return Layout.DesignGeometry(*BottomPanel).right() + 1;
 }
 
 void TComPanelSlider::Begin() {
@@ -36,13 +38,14 @@ void TComPanelSlider::run() {
     bool moved = true;
     while (moved) {
         const bool going = OnWindowThread([&] {
-            const int left = TargetPanel->x();
+            const QRect panel = Layout.DesignGeometry(*TargetPanel);
+            const int left = panel.x();
             if (Closing)
-                moved = BottomRight() - TargetPanel->width() < left;
+                moved = BottomRight() - panel.width() < left;
             else
                 moved = BottomRight() > left + StepPixels;
             if (moved)
-                TargetPanel->move(left + (Closing ? -StepPixels : StepPixels), TargetPanel->y());
+                Layout.Move(*TargetPanel, {left + (Closing ? -StepPixels : StepPixels), panel.y()});
         });
         if (!going)
             return;

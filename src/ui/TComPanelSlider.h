@@ -3,16 +3,19 @@
 #include <QThread>
 
 class QWidget;
+class RDesignLayout;
 
 // Slides one command panel out from behind the bottom panel, or back behind it, in
-// 5-pixel steps (10 ms apart in the game). The waiting happens on this thread; every change to a
-// control is carried out on the window's thread, and shown before the next wait.
+// 5-pixel steps of the design (10 ms apart in the game), shown at the window's scale. The waiting
+// happens on this thread; every change to a control is carried out on the window's thread, and
+// shown before the next wait.
 class TComPanelSlider : public QThread {
 public:
     // bottomPanel is Panel2, along whose right edge the panels slide; crewBox is the crew
     // picture, which a panel that opens takes away; stepMilliseconds is the wait between
-    // two steps.
-    TComPanelSlider(QWidget* bottomPanel, class RCrewPictureBox* crewBox, int stepMilliseconds);
+    // two steps; layout places the panel.
+    TComPanelSlider(QWidget* bottomPanel, class RCrewPictureBox* crewBox, RDesignLayout& layout,
+                    int stepMilliseconds);
 
     QWidget* TargetPanel = nullptr;
 
@@ -27,6 +30,7 @@ protected:
 private:
     QWidget* const BottomPanel;
     RCrewPictureBox* const CrewBox;
+    RDesignLayout& Layout;
     const int StepMilliseconds;
     bool Closing = false;
 

@@ -5,13 +5,16 @@
 #include "CareerRecord.h"
 #include "CareerSummary.h"
 #include "ClickFilter.h"
+#include "DesignLayout.h"
 #include "DocumentsFolder.h"
 #include "MissionFiles.h"
 #include "Pictures.h"
 #include "QtColour.h"
+#include "ScreenFit.h"
 #include "ScreenFont.h"
 #include "SharpPicture.h"
 #include "TComPanelSlider.h"
+#include "WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -35,9 +38,9 @@ int Bottom(const QWidget* widget) {
 TForm1::TForm1(RRandomSource& random, RGameSound& sound, QWidget* parent)
     : QWidget(parent), Random(random), Sound(sound) {
     setupUi(this);
-    setFixedSize(size());
+    setMinimumSize(MainWindowSize * SmallestScale);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     ConnectControls();
     SetUpKeyboard();
@@ -79,6 +82,7 @@ void TForm1::showEvent(QShowEvent* event) {
 // talked to is ended here.
 void TForm1::closeEvent(QCloseEvent* event) {
     StopSlides();
+    RememberMainWindow(*this);
     if (SoundLinked)
         Sound.CloseLink();
     else
@@ -89,7 +93,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
 // The start-up: lays out the panels and screens around a square sector view, prepares
 // the pictures and creates the game object.
 void TForm1::FormShow() {
-    move(0, 0);
     Button7->hide();
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor::fromRgb(QtRgb(WindowColour)));
@@ -100,11 +103,14 @@ void TForm1::FormShow() {
 
     LayOutPanels();
     CreateScreens();
+    SetDesignFonts();
     NameForAccessibility(*this);
 
     const QIcon glyph = PictureIcon(QStringLiteral("BITBTN1"));
     for (QToolButton* button : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
         button->setIcon(glyph);
+    Layout = std::make_unique<RDesignLayout>(*this, MainWindowSize);
+    Layout->FitToWindow();
     PaintBox1->PreparePictures();
     PaintBox2->CrewPictureShown = false;
     TorpedoRowLabels.fill(nullptr);
@@ -153,9 +159,11 @@ void TForm1::FinishStartUp() {
         QMessageBox::warning(this, QStringLiteral("Quorvex"), std::exchange(CareerProblem, {}));
 }
 
+// The design's places, worked out on the design's client area; the window then shows them
+// at its own scale.
 void TForm1::LayOutPanels() {
-    const int clientWidth = width();
-    const int clientHeight = height();
+    const int clientWidth = MainWindowSize.width();
+    const int clientHeight = MainWindowSize.height();
     Panel2->move((clientWidth - Panel2->width()) / 2, clientHeight - Panel2->height());
     Label18->move(Right(Panel2) + 3, Panel2->y());
     for (QWidget* panel : {Panel1, Panel4, Panel5, Panel6, Panel7}) {
@@ -172,8 +180,8 @@ void TForm1::LayOutPanels() {
 }
 
 void TForm1::CreateScreens() {
-    const int clientWidth = width();
-    const int clientHeight = height();
+    const int clientWidth = MainWindowSize.width();
+    const int clientHeight = MainWindowSize.height();
     AlertScreen = CreateScreen(this, 30, 1, 16, 0, 0);
     AlertScreen->move((clientWidth - AlertScreen->width()) / 2, 0);
 
@@ -195,11 +203,28 @@ void TForm1::CreateScreens() {
     GalaxyScreen = CreateScreen(TabSheet1, 39, 27, 8, 0, 0);
 }
 
+// The map label, some panel texts and "Explain Instructions" have fonts of their own.
+void TForm1::SetDesignFonts() {
+    const QString mono = QStringLiteral("DejaVu Sans Mono");
+    const QString sans = QStringLiteral("DejaVu Sans");
+    Label18->setFont(DesignFont(mono, 11));
+    Label10->setFont(DesignFont(mono, 10));
+    for (QWidget* small :
+         std::initializer_list<QWidget*>{LabeledEdit3Label, Label12, Label16, Button6})
+        small->setFont(DesignFont(sans, 10));
+}
+
 RQVScreen* TForm1::CreateScreen(QWidget* owner, int columns, int rows, int dotScale, int columnGap,
                                 int rowGap) {
     auto* screen = new RQVScreen(owner, ScreenFont, columns, rows, dotScale, columnGap, rowGap);
     screen->show();
     return screen;
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (Layout)
+        Layout->FitToWindow();
 }
 
 void TForm1::Button5Click() {

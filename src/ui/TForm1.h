@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 
+class RDesignLayout;
 class TComPanelSlider;
 class QLabel;
 class QToolButton;
@@ -37,6 +38,8 @@ public:
     RQVScreen* MessageScreen = nullptr;
     RQVScreen* GalaxyScreen = nullptr;
     std::unique_ptr<RQuorvex> Game;
+    // Shows the design at the window's size; made at start-up.
+    std::unique_ptr<RDesignLayout> Layout;
     std::unique_ptr<RCareerRecord> Career;
     // The library computer's torpedo-data rows, one per live enemy ship.
     std::array<QLabel*, 3> TorpedoRowLabels{};
@@ -126,6 +129,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -153,6 +157,7 @@ private:
     int HeardSoundState() const;
     void LayOutPanels();
     void CreateScreens();
+    void SetDesignFonts();
     RQVScreen* CreateScreen(QWidget* owner, int columns, int rows, int dotScale, int columnGap,
                             int rowGap);
     void ConnectControls();

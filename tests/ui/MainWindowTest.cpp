@@ -1,7 +1,7 @@
 #include "Application.h"
-#include "FittedWindow.h"
 #include "GameFixture.h"
 #include "RecordingSound.h"
+#include "ScreenFit.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -584,11 +584,11 @@ private slots:
 
     // A question open over the window takes every key until it is answered: a command's
     // key pressed meanwhile opens nothing, and the question's own key still answers it,
-    // also over a window shrunk to fit a small screen.
+    // also over a window made smaller than designed.
     void AQuestionTakesEveryKey_data() {
         QTest::addColumn<bool>("shrunk");
         QTest::newRow("the window as designed") << false;
-        QTest::newRow("the window shrunk") << true;
+        QTest::newRow("the window made smaller") << true;
     }
     void AQuestionTakesEveryKey() {
         QFETCH(bool, shrunk);
@@ -597,13 +597,11 @@ private slots:
         RRecordingSound sound;
         TForm1 form(random, sound);
         form.SlideStepMilliseconds = 0;
-        std::optional<RFittedWindow> fitted;
-        QWidget* shown = &form;
         if (shrunk)
-            shown = &fitted.emplace(form, 0.7);
-        shown->show();
-        QApplication::setActiveWindow(shown);
-        QVERIFY(QTest::qWaitForWindowActive(shown));
+            form.resize(MainWindowSize * 0.7);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
         form.Button5->click();
 
         // The keys go where the desktop sends them, to the window that has the focus, once

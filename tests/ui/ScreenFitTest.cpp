@@ -1,4 +1,5 @@
-// How much the main window shrinks to fit a screen's available area.
+// How large the main window starts on a screen: the design's proportions, as large as fits
+// the screen's available area with the window's real frame.
 #include "ScreenFit.h"
 
 #include <QTest>
@@ -7,28 +8,36 @@ class ScreenFitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void TheWindowWithItsFrameFits_data() {
+    void TheLargestWindowThatFits_data() {
         QTest::addColumn<QSize>("available");
-        QTest::addColumn<bool>("shrinks");
-        QTest::newRow("full HD with a panel") << QSize(1920, 1040) << false;
-        QTest::newRow("1280 x 800, no panel") << QSize(1280, 800) << false;
-        QTest::newRow("1366 x 768 with a 32-pixel panel") << QSize(1366, 736) << true;
-        QTest::newRow("1366 x 768, no panel") << QSize(1366, 768) << true;
-        QTest::newRow("a netbook, 1024 x 600") << QSize(1024, 600) << true;
-        QTest::newRow("tall and narrow, 800 x 1280") << QSize(800, 1280) << true;
+        QTest::addColumn<QMargins>("frame");
+        QTest::newRow("full HD with a panel, a title bar")
+            << QSize(1920, 1040) << QMargins(1, 30, 1, 1);
+        QTest::newRow("1366 x 768 with a panel") << QSize(1366, 736) << QMargins(1, 30, 1, 1);
+        QTest::newRow("1366 x 768, no frame") << QSize(1366, 768) << QMargins();
+        QTest::newRow("a netbook, 1024 x 600") << QSize(1024, 600) << QMargins(0, 37, 0, 0);
+        QTest::newRow("tall and narrow, 800 x 1280") << QSize(800, 1280) << QMargins(4, 30, 4, 4);
+        QTest::newRow("2560 x 1440") << QSize(2560, 1400) << QMargins(1, 30, 1, 1);
     }
-    void TheWindowWithItsFrameFits() {
+    void TheLargestWindowThatFits() {
         QFETCH(QSize, available);
-        QFETCH(bool, shrinks);
-        const double factor = FitFactor(MainWindowSize, available);
-        QCOMPARE(factor < 1.0, shrinks);
-        // Scaled, the window and a title bar of 40 pixels lie inside the area.
-        QVERIFY(MainWindowSize.width() * factor <= available.width());
-        QVERIFY(MainWindowSize.height() * factor + 40 <= available.height());
-        // ...and no smaller than it must be: one side is nearly used up.
-        if (shrinks)
-            QVERIFY(MainWindowSize.width() * factor > available.width() - 60 ||
-                    MainWindowSize.height() * factor > available.height() - 60);
+        QFETCH(QMargins, frame);
+        const QSize client = LargestFit(available, frame);
+        // The window with its frame lies inside the area...
+        QVERIFY(client.grownBy(frame).width() <= available.width());
+        QVERIFY(client.grownBy(frame).height() <= available.height());
+        // ...in the design's proportions, to the pixel...
+        QVERIFY(qAbs(client.width() * MainWindowSize.height() -
+                     client.height() * MainWindowSize.width()) <= MainWindowSize.width());
+        // ...and no smaller than it must be: one side is used up to a pixel.
+        QVERIFY(client.grownBy(frame).width() >= available.width() - 1 ||
+                client.grownBy(frame).height() >= available.height() - 1);
+    }
+
+    // A screen too small even for the smallest scale still gets a window that can be read.
+    void NeverBelowTheSmallestScale() {
+        QCOMPARE(LargestFit(QSize(300, 200), QMargins()).width(),
+                 int(MainWindowSize.width() * SmallestScale));
     }
 };
 

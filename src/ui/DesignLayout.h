@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// A font of the given family at a size in design pixels.
+QFont DesignFont(const QString& family, int pixels);
+
+// Keeps the window's controls where, how large and in which font the design has them,
+// and shows the whole design at any scale, centred in the window: every place, size,
+// font, frame and glyph is multiplied and drawn at its real size, nothing is stretched
+// afterwards. Controls placed by a Qt layout (the library computer's pages) follow their
+// parent.
+class RDesignLayout : public QObject {
+public:
+    // The design is designSize large; the window's controls as they stand are its first
+    // controls (see Adopt).
+    RDesignLayout(QWidget& window, QSize designSize);
+
+    // Takes widget and every control in it into the design, at their current places and
+    // fonts, which must be the design's; then shows them at the current scale.
+    void Adopt(QWidget& widget);
+
+    // Shows the design at the largest scale at which it fits into the window's size,
+    // centred, with the window's colour around it.
+    void FitToWindow();
+
+    qreal Scale() const { return ScaleNow; }
+    // Where the design's top-left corner is in the window.
+    QPoint Origin() const { return OriginNow; }
+
+    // Where and how large widget is in the design.
+    QRect DesignGeometry(const QWidget& widget) const;
+    // Moves widget to a new place in the design, and shows it there.
+    void Move(QWidget& widget, QPoint designPosition);
+
+    // A rectangle of the design in window pixels at the current scale: each edge on the
+    // nearest pixel, so that controls that touch in the design touch on the window.
+    static QRect Scaled(const QRect& design, qreal scale);
+
+private:
+    struct RDesigned {
+        QWidget* Widget = nullptr;
+        QRect Geometry;
+        bool Placed = true; // false where a Qt layout places it
+        QFont Font;
+        bool OwnFont = false;
+        int LineWidth = 0;
+        QSize IconSize;
+    };
+
+    QWidget& Window;
+    const QSize DesignSize;
+    const QFont WindowFont;
+    QHash<const QWidget*, RDesigned> Designs;
+    qreal ScaleNow = 1;
+    QPoint OriginNow;
+
+    void AdoptOne(QWidget& widget);
+    void Show(QWidget& widget, const RDesigned& design) const;
+    QFont ScaledFont(const QFont& font) const;
+};

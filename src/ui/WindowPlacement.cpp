@@ -1,0 +1,73 @@
+#include "WindowPlacement.h"
+
+#include "GameSettings.h"
+#include "ScreenFit.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+const QString PlaceSetting = QStringLiteral("window/place");
+const QString FullScreenSetting = QStringLiteral("window/fullScreen");
+
+QMargins FrameOf(const QWidget& window) {
+    return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+}
+
+bool FitsAScreen(const QRect& frame) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&frame](const QScreen* screen) {
+        return screen->availableGeometry().contains(frame);
+    });
+}
+
+void PlaceAtLargestFit(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = FrameOf(window);
+    window.resize(LargestFit(available.size(), frame));
+    window.move(available.topLeft());
+}
+
+// Some desktops give the window its frame only once it shows: a window that then stands
+// out of the screen is made to fit, once.
+void FitOnceFramed(QWidget& window) {
+    QTimer::singleShot(250, &window, [&window] {
+        if (window.isFullScreen() || window.isMaximized() || FitsAScreen(window.frameGeometry()))
+            return;
+        PlaceAtLargestFit(window);
+    });
+}
+
+} // namespace
+
+void ShowMainWindow(QWidget& window) {
+    // The window's frame is known, where the desktop tells it before the window shows.
+    window.winId();
+    const RGameSettings settings;
+    const QRect place = settings.value(PlaceSetting).toRect();
+    if (place.isValid() && place.width() >= MainWindowSize.width() * SmallestScale &&
+        FitsAScreen(place.marginsAdded(FrameOf(window)))) {
+        window.setGeometry(place);
+    } else {
+        PlaceAtLargestFit(window);
+    }
+    if (settings.value(FullScreenSetting, false).toBool())
+        window.showFullScreen();
+    else
+        window.show();
+    FitOnceFramed(window);
+}
+
+void RememberMainWindow(const QWidget& window) {
+    RGameSettings settings;
+    settings.setValue(PlaceSetting, window.normalGeometry());
+    settings.setValue(FullScreenSetting, window.isFullScreen());
+}
