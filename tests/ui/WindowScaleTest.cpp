@@ -1,0 +1,123 @@
+// The main window at any size: every control where the design has it, times the scale,
+// and the panels slide to the same places.
+#include "DesignLayout.h"
+#include "GameFixture.h"
+#include "RecordingSound.h"
+#include "ScreenFit.h"
+#include "TForm1.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A window started as the program starts it, at a size.
+struct ShownWindow {
+    RGrowingDraws Random{QuietGalaxy().List()};
+    RRecordingSound Sound;
+    TForm1 Form{Random, Sound};
+
+    explicit ShownWindow(QSize size) {
+        Random.Add(QuietEntry());
+        Form.SlideStepMilliseconds = 0;
+        Form.resize(size);
+        Form.show();
+    }
+};
+
+// Every control the design names, with its rectangle in its parent as the design gives
+// it; the library computer's pages, which the tab widget places, are left out.
+QHash<QString, QRect> Controls(const TForm1& form) {
+    QHash<QString, QRect> controls;
+    for (const QWidget* control : form.findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith("qt_") ||
+            control->isWindow() || control->parentWidget()->layout())
+            continue;
+        controls.insert(control->objectName(), control->geometry());
+    }
+    return controls;
+}
+
+bool WithinAPixel(const QRect& shown, const QRect& expected) {
+    return qAbs(shown.left() - expected.left()) <= 1 && qAbs(shown.top() - expected.top()) <= 1 &&
+           qAbs(shown.right() - expected.right()) <= 1 &&
+           qAbs(shown.bottom() - expected.bottom()) <= 1;
+}
+
+} // namespace
+
+class WindowScaleTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ShownWindow> Designed;
+
+private slots:
+    void initTestCase() { Designed = std::make_unique<ShownWindow>(MainWindowSize); }
+    void cleanupTestCase() { Designed.reset(); }
+
+    void EveryControlScales_data() {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QSize>("extra"); // room around the design, in window pixels
+        QTest::newRow("0.6") << 0.6 << QSize(0, 0);
+        QTest::newRow("1") << 1.0 << QSize(0, 0);
+        QTest::newRow("1.37") << 1.37 << QSize(0, 0);
+        QTest::newRow("2") << 2.0 << QSize(0, 0);
+        QTest::newRow("1.37, wider than the design") << 1.37 << QSize(300, 0);
+        QTest::newRow("0.6, taller than the design") << 0.6 << QSize(0, 100);
+    }
+    void EveryControlScales() {
+        QFETCH(double, scale);
+        QFETCH(QSize, extra);
+        const QSize shown =
+            QSize(qRound(MainWindowSize.width() * scale), qRound(MainWindowSize.height() * scale));
+        ShownWindow window(shown + extra);
+        // The largest scale at which the design fits (the window's size is whole pixels).
+        const qreal shownScale = window.Form.Layout->Scale();
+        QVERIFY(qAbs(shownScale - scale) < 0.002);
+        // Centred, the window's colour around it.
+        const QPoint origin(extra.width() / 2, extra.height() / 2);
+        QVERIFY((window.Form.Layout->Origin() - origin).manhattanLength() <= 1);
+
+        const QHash<QString, QRect> designed = Controls(Designed->Form);
+        const QHash<QString, QRect> controls = Controls(window.Form);
+        QVERIFY(designed.size() > 50);
+        QCOMPARE(controls.size(), designed.size());
+        for (auto control = designed.cbegin(); control != designed.cend(); ++control) {
+            QRect expected = RDesignLayout::Scaled(control.value(), shownScale);
+            if (window.Form.findChild<QWidget*>(control.key())->parentWidget() == &window.Form)
+                expected.translate(window.Form.Layout->Origin());
+            QVERIFY2(WithinAPixel(controls.value(control.key()), expected),
+                     qPrintable(control.key()));
+        }
+        // The fonts scale with the controls.
+        QCOMPARE(window.Form.Label18->font().pixelSize(), qRound(11 * shownScale));
+    }
+
+    // A panel slides in steps of the design and ends where the design has it, at any scale.
+    void APanelSlidesToItsPlace_data() {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("0.6") << 0.6;
+        QTest::newRow("1.37") << 1.37;
+        QTest::newRow("2") << 2.0;
+    }
+    void APanelSlidesToItsPlace() {
+        QFETCH(double, scale);
+        ShownWindow window((QSizeF(MainWindowSize) * scale).toSize());
+        window.Form.Button5->click();
+        window.Form.BitBtn1->click();
+        QTRY_VERIFY(!window.Form.Sliding());
+        QVERIFY(window.Form.Panel1->isVisible());
+        ShownWindow designed(MainWindowSize);
+        designed.Form.Button5->click();
+        designed.Form.BitBtn1->click();
+        QTRY_VERIFY(!designed.Form.Sliding());
+        const QRect expected =
+            RDesignLayout::Scaled(designed.Form.Panel1->geometry(), window.Form.Layout->Scale());
+        QVERIFY(WithinAPixel(window.Form.Panel1->geometry(), expected));
+    }
+};
+
+QTEST_MAIN(WindowScaleTest)
+#include "WindowScaleTest.moc"
