@@ -1,5 +1,10 @@
 // Times a full repaint of the message screen beside its floor, one blit of a ready
 // picture of the same size, and prints both and their ratio.
+//
+//   screen_repaint_bench [--scale S]
+//
+// --scale S draws the screen in a window shown at S times its designed size.
+#include "DrawingRatio.h"
 #include "Median.h"
 #include "RQVScreen.h"
 #include "ScreenFont.h"
@@ -10,6 +15,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -41,14 +48,17 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const double scale = argc > 2 && std::strcmp(argv[1], "--scale") == 0 ? std::atof(argv[2]) : 1;
 
-    RQVScreen screen(nullptr, ScreenFont, 56, 20, 8, 0, 2);
+    QWidget window;
+    SetDesignScale(window, scale);
+    RQVScreen screen(&window, ScreenFont, 56, 20, 8, 0, 2);
     FillWithText(screen);
     // Two screens' worth of text, every cell different, so each repaint redraws them all.
     std::vector<ScreenCell> other = screen.Grid.Cells;
     for (ScreenCell& cell : other)
         cell.Colour ^= 0x00FF00;
-    QImage target(screen.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage target(screen.Picture().size(), QImage::Format_ARGB32_Premultiplied);
     target.fill(Qt::darkGray);
     const QImage ready = screen.Picture().copy();
     QPainter painter(&target);
@@ -69,7 +79,7 @@ int main(int argc, char** argv) {
     }
     const double repaint = Median(repaints);
     const double floor = Median(floors);
-    std::printf("message screen repaint: %.1f us, blit floor: %.1f us, ratio %.2f\n", repaint,
-                floor, repaint / floor);
+    std::printf("message screen repaint at scale %.2f: %.1f us, blit floor: %.1f us, ratio %.2f\n",
+                scale, repaint, floor, repaint / floor);
     return 0;
 }

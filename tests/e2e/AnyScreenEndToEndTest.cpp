@@ -42,6 +42,20 @@ QRect OnScreen(const QRect& place, const QRectF& design) {
     return QRect(OnScreen(place, design.topLeft()), OnScreen(place, design.bottomRight()));
 }
 
+// The rows of the window that are light across most of its width: a seam between parts
+// of the window drawn apart, which the window's dark areas must never show.
+QList<int> LightRows(const QImage& screen, const QRect& place) {
+    QList<int> rows;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        int light = 0;
+        for (int x = place.left(); x <= place.right(); ++x)
+            light += qGray(screen.pixel(x, y)) > 160;
+        if (light > place.width() * 6 / 10)
+            rows.append(y);
+    }
+    return rows;
+}
+
 void Click(const QPoint& at) {
     Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
@@ -81,6 +95,7 @@ private slots:
         QCOMPARE(LitPixels(GrabScreen(), status), 0);
         Click(OnScreen(place, QPointF(401, 83)));
         QTRY_VERIFY_WITH_TIMEOUT(LitPixels(GrabScreen(), status) > 200, 10000);
+        QCOMPARE(LightRows(GrabScreen(), place), QList<int>());
 
         // Shields by keys...
         Xdotool({"windowfocus", "--sync", window});
