@@ -6,7 +6,7 @@ QUORVEX_PACKAGES=(
     cmake g++ ninja-build
     qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
     fonts-dejavu-core
-    xvfb xauth xdotool libxcb1-dev
+    xvfb xauth xdotool libxcb1-dev weston qt6-wayland
     pulseaudio pulseaudio-utils
     desktop-file-utils appstream dpkg-dev man-db
 )

@@ -36,14 +36,18 @@ void PlaceAtLargestFit(QWidget& window) {
     window.move(available.topLeft());
 }
 
-// Some desktops give the window its frame only once it shows: a window that then stands
-// out of the screen is made to fit, once.
-void FitOnceFramed(QWidget& window) {
-    QTimer::singleShot(250, &window, [&window] {
-        if (window.isFullScreen() || window.isMaximized() || FitsAScreen(window.frameGeometry()))
-            return;
-        PlaceAtLargestFit(window);
-    });
+// The window's frame is known only once the window shows (a Wayland window draws its own
+// as it shows; an X11 desktop adds one a moment later): a window that is then too large
+// for the screen with its frame is made to fit.
+void FitWithFrame(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen || window.isFullScreen() || window.isMaximized())
+        return;
+    const QSize available = screen->availableGeometry().size();
+    const QMargins frame = FrameOf(window);
+    const QSize framed = window.size().grownBy(frame);
+    if (framed.width() > available.width() || framed.height() > available.height())
+        window.resize(LargestFit(available, frame));
 }
 
 } // namespace
@@ -63,7 +67,8 @@ void ShowMainWindow(QWidget& window) {
         window.showFullScreen();
     else
         window.show();
-    FitOnceFramed(window);
+    FitWithFrame(window);
+    QTimer::singleShot(250, &window, [&window] { FitWithFrame(window); });
 }
 
 void RememberMainWindow(const QWidget& window) {
