@@ -5,8 +5,11 @@
 #include "RecordingSound.h"
 #include "ScreenFit.h"
 #include "TForm1.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QSettings>
 #include <QTest>
 
 #include <memory>
@@ -116,6 +119,63 @@ private slots:
         const QRect expected =
             RDesignLayout::Scaled(designed.Form.Panel1->geometry(), window.Form.Layout->Scale());
         QVERIFY(WithinAPixel(window.Form.Panel1->geometry(), expected));
+    }
+
+    // F11 goes full screen and back; Esc leaves it when no panel is open, and otherwise
+    // closes the panel first.
+    void F11AndEscape() {
+        ShownWindow window(MainWindowSize);
+        QTest::keyClick(&window.Form, Qt::Key_F11);
+        QTRY_VERIFY(window.Form.isFullScreen());
+        QTest::keyClick(&window.Form, Qt::Key_F11);
+        QTRY_VERIFY(!window.Form.isFullScreen());
+
+        QTest::keyClick(&window.Form, Qt::Key_F11);
+        window.Form.Button5->click();
+        window.Form.BitBtn1->click();
+        QTRY_VERIFY(!window.Form.Sliding());
+        QTest::keyClick(&window.Form, Qt::Key_Escape);
+        QTRY_VERIFY(!window.Form.Sliding());
+        QVERIFY(!window.Form.Panel1->isVisible());
+        QVERIFY(window.Form.isFullScreen());
+        QTest::keyClick(&window.Form, Qt::Key_Escape);
+        QTRY_VERIFY(!window.Form.isFullScreen());
+    }
+
+    // The window comes back at the size, place and full-screen state it was closed in, as
+    // long as that fits a screen; else as at the first start, as large as fits.
+    void TheWindowComesBackAsItWasLeft_data() {
+        QTest::addColumn<QRect>("left");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("a place that fits") << QRect(40, 30, 600, 436) << false << true;
+        QTest::newRow("full screen") << QRect(40, 30, 600, 436) << true << true;
+        QTest::newRow("larger than the screen now") << QRect(0, 0, 1500, 1090) << false << false;
+    }
+    void TheWindowComesBackAsItWasLeft() {
+        QFETCH(QRect, left);
+        QFETCH(bool, fullScreen);
+        QFETCH(bool, restored);
+        QSettings(QStringLiteral("Quorvex"), QStringLiteral("Quorvex")).clear();
+        {
+            ShownWindow window(left.size());
+            window.Form.move(left.topLeft());
+            if (fullScreen)
+                window.Form.showFullScreen();
+            QTRY_COMPARE(window.Form.isFullScreen(), fullScreen);
+            RememberMainWindow(window.Form);
+        }
+        RGrowingDraws random{QuietGalaxy().List()};
+        RRecordingSound sound;
+        TForm1 form(random, sound);
+        ShowMainWindow(form);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(form.isFullScreen(), fullScreen);
+        const QSize available = form.screen()->availableGeometry().size();
+        if (restored)
+            QCOMPARE(form.normalGeometry().size(), left.size());
+        else
+            QCOMPARE(form.size(), LargestFit(available, form.windowHandle()->frameMargins()));
     }
 };
 
