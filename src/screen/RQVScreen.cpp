@@ -130,7 +130,12 @@ QRect RQVScreen::CellRect(int row, int column) const {
 }
 
 QRect RQVScreen::CellArea(int row, int column) const {
-    return QRect(Margin + column * CellWidth, Margin + row * CellHeight, CellWidth, CellHeight);
+    const qreal scale = DesignScale(*this);
+    const auto at = [scale](int designed) { return qRound(designed * scale); };
+    const int left = Margin + column * CellWidth;
+    const int top = Margin + row * CellHeight;
+    return QRect(QPoint(at(left), at(top)),
+                 QPoint(at(left + CellWidth) - 1, at(top + CellHeight) - 1));
 }
 
 void RQVScreen::changeEvent(QEvent* event) {

@@ -48,7 +48,7 @@ public:
     const QImage& Picture();
     // The device pixels of cell (row, column) in Picture().
     QRect CellRect(int row, int column) const;
-    // The same cell in the widget's own coordinates.
+    // The same cell in the widget's own coordinates, at the window's scale.
     QRect CellArea(int row, int column) const;
 
     QSize sizeHint() const override { return PanelSize; }

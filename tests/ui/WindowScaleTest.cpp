@@ -94,8 +94,12 @@ private slots:
             QVERIFY2(WithinAPixel(controls.value(control.key()), expected),
                      qPrintable(control.key()));
         }
-        // The fonts scale with the controls.
+        // The fonts scale with the controls, and so does where a screen reader finds a
+        // character on a screen.
         QCOMPARE(window.Form.Label18->font().pixelSize(), qRound(11 * shownScale));
+        const QRect cell = Designed->Form.MessageScreen->CellArea(3, 17);
+        QVERIFY(WithinAPixel(window.Form.MessageScreen->CellArea(3, 17),
+                             RDesignLayout::Scaled(cell, shownScale)));
     }
 
     // A panel slides in steps of the design and ends where the design has it, at any scale.
