@@ -5,7 +5,13 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 
 install_missing_packages
-build build
+# A player's build leaves the tests and benchmarks out. A folder test.sh set up keeps
+# them, built already: turned off and on, ninja would forget them and build them again.
+if [ -f build/CMakeCache.txt ]; then
+    build build
+else
+    build build -DBUILD_TESTING=OFF -DQUORVEX_BUILD_BENCHMARKS=OFF
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Quorvex needs a graphical display: start it from a desktop session." >&2
     exit 1

@@ -6,8 +6,9 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 
 install_missing_packages
-build build
-build build-sanitize -DQUORVEX_SANITIZE=ON
+everything=(-DBUILD_TESTING=ON -DQUORVEX_BUILD_BENCHMARKS=ON)
+build build "${everything[@]}"
+build build-sanitize -DQUORVEX_SANITIZE=ON "${everything[@]}"
 
 status=0
 echo "== Tests =="

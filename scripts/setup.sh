@@ -25,21 +25,37 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# build DIR [CMAKE OPTIONS...]: configures DIR once, then builds what changed. Ninja
-# finds that nothing changed in a fraction of a second, where make runs every target's
-# code generator again. The compiler's output goes to DIR/build.log and is shown only
-# when the build fails.
+# build DIR [-DNAME=VALUE...]: configures DIR with the options the first time, and sets
+# them again when its cache holds another value for one (a folder play.sh made without
+# the tests, that test.sh needs with them); then builds what changed. Ninja finds that
+# nothing changed in a fraction of a second, where make runs every target's code
+# generator again. The compiler's output goes to DIR/build.log and is shown only when
+# the build fails.
 build() {
     local dir=$1
     shift
     mkdir -p "$dir"
     echo "Building $dir ..."
-    if ! { [ -f "$dir/CMakeCache.txt" ] ||
-        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_WERROR=ON "$@"; } \
-        >"$dir/build.log" 2>&1 ||
+    if ! configure "$dir" "$@" >"$dir/build.log" 2>&1 ||
         ! cmake --build "$dir" --parallel "$(nproc)" >>"$dir/build.log" 2>&1; then
         tail -n 60 "$dir/build.log" >&2
         echo "The build failed; the whole log is in $dir/build.log." >&2
         return 1
     fi
+}
+
+# configure DIR [-DNAME=VALUE...]: what build does before it builds.
+configure() {
+    local dir=$1
+    shift
+    if [ ! -f "$dir/CMakeCache.txt" ]; then
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_WERROR=ON "$@"
+        return
+    fi
+    local option setting
+    for option in "$@"; do
+        setting=${option#-D}
+        grep -q "^${setting%%[:=]*}:[A-Z]*=${setting#*=}\$" "$dir/CMakeCache.txt" ||
+            { cmake -S . -B "$dir" "$@"; return; }
+    done
 }

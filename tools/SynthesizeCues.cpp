@@ -2,8 +2,10 @@
 //
 //   synthesize_cues FOLDER
 //
-// writes FOLDER/122.wav ... FOLDER/132.wav: unsigned 8-bit PCM at 44100 samples per second.
+// writes FOLDER/NUMBER.wav for every cue the game plays (src/engine/SoundCues.h): unsigned
+// 8-bit PCM at 44100 samples per second.
 
+#include "SoundCues.h"
 #include "cues/Recipes.h"
 #include "cues/WavFile.h"
 
@@ -18,10 +20,13 @@ struct CueRecipe {
     Sound (*make)();
 };
 
-constexpr CueRecipe Cues[] = {
-    {122, TorpedoLaunch}, {123, RedAlert},     {124, AcknowledgeBlip}, {125, DeviceDamage},
-    {126, Explosion},     {127, ShipHum},      {128, PhaserShot},      {129, RepairChime},
-    {130, CrewCall},      {131, ClosingSweep}, {132, ClosingMusic},
+constexpr CueRecipe Recipes[] = {
+    {Cues::TorpedoLaunch, TorpedoLaunch}, {Cues::RedAlertLoop, RedAlert},
+    {Cues::Acknowledge, AcknowledgeBlip}, {Cues::DeviceDamaged, DeviceDamage},
+    {Cues::Explosion, Explosion},         {Cues::ShipHumLoop, ShipHum},
+    {Cues::PhaserShot, PhaserShot},       {Cues::RepairChime, RepairChime},
+    {Cues::CrewCall, CrewCall},           {Cues::Closing, ClosingSweep},
+    {Cues::RatingMusic, ClosingMusic},
 };
 
 } // namespace
@@ -31,7 +36,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: synthesize_cues FOLDER\n");
         return 1;
     }
-    for (const CueRecipe& cue : Cues) {
+    for (const CueRecipe& cue : Recipes) {
         const std::string path = std::string(argv[1]) + "/" + std::to_string(cue.number) + ".wav";
         try {
             if (!WriteWav8(path, cue.make())) {

@@ -8,7 +8,17 @@
 # in well under a second. The data is left uncompressed: eight-bit sound shrinks little,
 # and a cue is then played from the program's memory as it is, without unpacking.
 
-set(QUORVEX_CUES 122 123 124 125 126 127 128 129 130 131 132)
+# The cue numbers are those of the game's list, namespace Cues in src/engine/SoundCues.h,
+# read again whenever it changes.
+set(cue_list ${PROJECT_SOURCE_DIR}/src/engine/SoundCues.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${cue_list})
+file(READ ${cue_list} cue_header)
+string(REGEX MATCH "namespace Cues {[^}]*}" cue_namespace "${cue_header}")
+string(REGEX MATCHALL "= [0-9]+" QUORVEX_CUES "${cue_namespace}")
+list(TRANSFORM QUORVEX_CUES REPLACE "^= " "")
+if(NOT QUORVEX_CUES)
+    message(FATAL_ERROR "No cue numbers in namespace Cues of ${cue_list}")
+endif()
 
 # quorvex_add_cues(TARGET): makes the cues and embeds them in the static library TARGET.
 # Programs that link it reach the cues through CueResourcePath(), which registers them.

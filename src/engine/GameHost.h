@@ -36,7 +36,7 @@ public:
     // -1 silence, 0 condition red, 1 any other condition.
     virtual void SendSoundState(int state) = 0;
 
-    // A sound effect of the game process, by its number (122 to 132).
+    // A sound effect of the game process, by its number (one of Cues).
     virtual void PlayCue(int cue) = 0;
     // The portrait of the crew member who reports (0 to 5) in the crew picture box.
     virtual void ShowCrewPicture(int crew) = 0;

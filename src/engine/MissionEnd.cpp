@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr RColour SkyBlue = 15780518;
-
 struct Medal {
     int LeastRating;
     int RQuorvex::*Counter;
@@ -19,7 +17,7 @@ struct Medal {
 // The best medal the rating reaches; below the last one there is none.
 constexpr Medal Medals[] = {
     {1000, &RQuorvex::GoldMedals, "GOLD MEDAL OF HONOR.", Colours::Yellow},
-    {900, &RQuorvex::SilverMedals, "SILVER MEDAL OF HONOR.", 12632256},
+    {900, &RQuorvex::SilverMedals, "SILVER MEDAL OF HONOR.", Colours::Silver},
     {800, &RQuorvex::BronzeMedals, "BRONZ MEDAL OF HONOR.", 128},
 };
 
@@ -74,7 +72,7 @@ void RQuorvex::EndMission() {
                 break;
             }
         }
-        report(Fmt("YOUR EFFICIENCY RATING IS %d.", Rating), SkyBlue);
+        report(Fmt("YOUR EFFICIENCY RATING IS %d.", Rating), Colours::SkyBlue);
         AddTo(MissionsWon, 1);
         BestRating = std::max(BestRating, Rating);
         AddTo(RatingTotal, Rating);

@@ -2,6 +2,7 @@
 
 #include "GameHost.h"
 #include "GressikEntry.h"
+#include "QuadrantTable.h"
 #include "RLogData.h"
 #include "RandomSource.h"
 
@@ -11,8 +12,6 @@
 
 #include <array>
 #include <optional>
-
-template <typename T> using QuadrantTable = std::array<std::array<T, 8>, 8>;
 
 // What a quadrant's galaxy code holds.
 struct QuadrantCounts {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The game's sound cues, by the number of their sound, and the states the sound server
-// is told.
+// is told. The cues listed here are the ones the build makes (assets/sounds/Sounds.cmake
+// reads the numbers from this list, and tools/SynthesizeCues.cpp makes each by name).
 namespace Cues {
 constexpr int TorpedoLaunch = 122;
 constexpr int RedAlertLoop = 123;

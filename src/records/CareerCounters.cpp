@@ -1,4 +1,5 @@
 #include "CareerCounters.h"
+#include "RQuorvex.h"
 
 #include <algorithm>
 #include <climits>

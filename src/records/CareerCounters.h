@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RQuorvex.h"
-
 #include <array>
+
+class RQuorvex;
 
 // The career counters in the order of the career record's lines: MissionsPlayed,
 // MissionsWon, BestRating, GoldMedals, SilverMedals, BronzeMedals, RatingTotal.

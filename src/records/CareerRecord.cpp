@@ -1,6 +1,7 @@
 #include "CareerRecord.h"
 #include "CareerRecordFile.h"
 #include "FolderLock.h"
+#include "RQuorvex.h"
 #include "SetAside.h"
 #include "StaleSaves.h"
 #include "TextFiles.h"

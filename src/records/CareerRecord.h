@@ -2,11 +2,11 @@
 
 #include "CareerCounters.h"
 #include "GameFolder.h"
-#include "RQuorvex.h"
 
 #include <QString>
 
 class RFolderLock;
+class RQuorvex;
 
 // The career record "record.txt" of one documents folder, shared by every copy of the
 // game the user runs. A copy adds each mission to the record as it stands on disk, under

@@ -1,5 +1,7 @@
 #include "CareerSummary.h"
+#include "RQuorvex.h"
 #include "TextFormat.h"
+#include "TextScreen.h"
 
 void ShowCareerSummary(const RQuorvex& game, RTextScreen& screen) {
     screen.ClearScreen();

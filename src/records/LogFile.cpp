@@ -1,6 +1,7 @@
 #include "LogFile.h"
 #include "FolderLock.h"
 #include "LogFileFormat.h"
+#include "RQuorvex.h"
 #include "TextFiles.h"
 #include "TextFormat.h"
 

@@ -2,11 +2,12 @@
 
 #include "GameFolder.h"
 #include "RLogData.h"
-#include "RQuorvex.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+
+class RQuorvex;
 
 // The captain's-log files: one per mission, named after the moment it was saved and the
 // mission's rating, e.g. 20261214_133012_1012.txt.

@@ -1,5 +1,6 @@
 #include "MissionFiles.h"
 #include "LogFile.h"
+#include "RQuorvex.h"
 
 QStringList SaveMissionFiles(RCareerRecord& record, RQuorvex& game, const QDateTime& now) {
     QStringList problems;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "CareerRecord.h"
-#include "RQuorvex.h"
 
 #include <QDateTime>
 #include <QStringList>
+
+class RQuorvex;
 
 // The mission end's files in the career record's folder: this mission added to the career
 // record, then the captain's log of the mission. One failure does not stop the other;

@@ -1,5 +1,6 @@
 #include "TForm7.h"
 #include "LoadLogFile.h"
+#include "RQuorvex.h"
 
 #include <QDir>
 #include <QKeyEvent>

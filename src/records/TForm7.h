@@ -1,12 +1,11 @@
 #pragma once
 
-#include "RQuorvex.h"
-
 #include <QDialog>
 #include <QStringList>
 
 class QListWidget;
 class QPushButton;
+class RQuorvex;
 
 // The total log book: lists the captain's-log files of earlier missions, newest first,
 // and loads the chosen one into the game's log. "Cancel" empties the log; the close box

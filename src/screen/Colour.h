@@ -11,4 +11,6 @@ constexpr RColour Red = 255;
 constexpr RColour Green = 65280;
 constexpr RColour Yellow = 65535;
 constexpr RColour Cyan = 16776960;
+constexpr RColour SkyBlue = 15780518;
+constexpr RColour Silver = 12632256;
 } // namespace Colours

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OutOfOrderHatch.h"
-#include "RQuorvex.h"
+#include "QuadrantTable.h"
 
 #include <QImage>
 #include <QWidget>
