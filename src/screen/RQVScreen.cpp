@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -60,6 +61,15 @@ std::vector<int> DeviceEdges(int count, int size, qreal ratio) {
     return edges;
 }
 
+// The widest cell between the edges: rounding can make one a pixel wider than the cell's
+// size times the ratio.
+int LargestStep(const std::vector<int>& edges) {
+    int largest = 0;
+    for (std::size_t i = 1; i < edges.size(); ++i)
+        largest = std::max(largest, edges[i] - edges[i - 1]);
+    return largest;
+}
+
 } // namespace
 
 RQVScreen::RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphTable, int columns,
@@ -84,8 +94,10 @@ RQVScreen::RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphT
 // as large as the largest cell; a smaller cell shows them cut at its right or bottom.
 void RQVScreen::DrawForRatio(qreal ratio) {
     Ratio = ratio;
-    const int glyphWidth = qCeil(CellWidth * ratio);
-    const int glyphHeight = qCeil(CellHeight * ratio);
+    ColumnEdges = DeviceEdges(Grid.Columns, CellWidth, ratio);
+    RowEdges = DeviceEdges(Grid.Rows, CellHeight, ratio);
+    const int glyphWidth = std::max(qCeil(CellWidth * ratio), LargestStep(ColumnEdges));
+    const int glyphHeight = std::max(qCeil(CellHeight * ratio), LargestStep(RowEdges));
     NormalGlyphs =
         DrawGlyphPictures(GlyphTable, DotScale * ratio, glyphWidth, glyphHeight, DotSize::Small);
     BoldGlyphs =
@@ -95,8 +107,6 @@ void RQVScreen::DrawForRatio(qreal ratio) {
         GlyphDots[g] = reinterpret_cast<const QRgb*>(NormalGlyphs[g].constBits());
         GlyphDots[GlyphCount + g] = reinterpret_cast<const QRgb*>(BoldGlyphs[g].constBits());
     }
-    ColumnEdges = DeviceEdges(Grid.Columns, CellWidth, ratio);
-    RowEdges = DeviceEdges(Grid.Rows, CellHeight, ratio);
     Hatch = ROutOfOrderHatch(ratio);
     DrawFrame();
 }

@@ -1,5 +1,6 @@
 // Starts the real game on an X server, presses "New Mission" as a player would, and
-// reads the screen back.
+// reads the screen back. The screen is the design's size, so the window shows at the
+// design's places.
 #include "ScreenPixels.h"
 
 #include <QProcess>

@@ -64,6 +64,7 @@ private slots:
         QTest::addColumn<double>("scale");
         QTest::addColumn<QSize>("extra"); // room around the design, in window pixels
         QTest::newRow("0.6") << 0.6 << QSize(0, 0);
+        QTest::newRow("0.7") << 0.7 << QSize(0, 0);
         QTest::newRow("1") << 1.0 << QSize(0, 0);
         QTest::newRow("1.37") << 1.37 << QSize(0, 0);
         QTest::newRow("2") << 2.0 << QSize(0, 0);
@@ -76,6 +77,8 @@ private slots:
         const QSize shown =
             QSize(qRound(MainWindowSize.width() * scale), qRound(MainWindowSize.height() * scale));
         ShownWindow window(shown + extra);
+        // Drawn at this scale: a cell wider than its glyph picture would be read past.
+        window.Form.grab();
         // The largest scale at which the design fits (the window's size is whole pixels).
         const qreal shownScale = window.Form.Layout->Scale();
         QVERIFY(qAbs(shownScale - scale) < 0.002);
