@@ -69,12 +69,8 @@ private slots:
     void TheWholeWindowShowsAndPlays() {
         // A home of its own: no window place remembered from another screen.
         QTemporaryDir home;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(".config"));
         QProcess game;
-        game.setProcessEnvironment(environment);
-        game.start(QStringLiteral(QUORVEX_GAME), {"--seed", "167"});
+        StartGameAtHome(game, home, {"--seed", "167"});
         QVERIFY(game.waitForStarted());
         const QString window = GameWindow(game.processId());
         QVERIFY(!window.isEmpty());

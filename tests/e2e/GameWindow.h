@@ -2,6 +2,19 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Starts the real game with home as the player's home and configuration folder, so that
+// no record, log or remembered window place of another test reaches it.
+inline void StartGameAtHome(QProcess& game, const QTemporaryDir& home,
+                            const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(".config"));
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(QUORVEX_GAME), arguments);
+}
 
 // The X window id of the game's main window, once it shows; empty if it never does.
 inline QString GameWindow(qint64 pid) {

@@ -37,12 +37,8 @@ private slots:
     void AWholeMissionWithTheKeyboardAlone() {
         QTemporaryDir home;
         QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(".config"));
         QProcess game;
-        game.setProcessEnvironment(environment);
-        game.start(QStringLiteral(QUORVEX_GAME), {"--seed", "167"});
+        StartGameAtHome(game, home, {"--seed", "167"});
         QVERIFY(game.waitForStarted());
         const QString window = GameWindow(game.processId());
         QVERIFY(!window.isEmpty());

@@ -50,6 +50,24 @@ int SilentGaps(const QList<qint16>& samples) {
     return gaps;
 }
 
+// A sound server started for this process as its game, and the conversation with it.
+struct RLinkedServer {
+    QTemporaryDir Folder;
+    QProcess Server;
+    RSoundLink Link;
+
+    bool Open() {
+        StartServer(Server, QCoreApplication::applicationPid(), Folder.path());
+        return QTest::qWaitFor([this] { return Link.Open(AddressIn(Folder)); }, 5000);
+    }
+    bool Poke(int state) { return Link.Poke(SoundConversation::Item, state); }
+    // Ends the conversation; the server then ends by itself.
+    bool Close() {
+        Link.Close();
+        return Server.waitForFinished(5000);
+    }
+};
+
 bool Quiet(const QList<double>& levels) {
     return std::all_of(levels.begin(), levels.end(), [](double level) { return level < Audible; });
 }
@@ -93,26 +111,22 @@ private slots:
     }
     void NoGapOpensUnderLoad() {
         QFETCH(bool, inTheServer);
-        QTemporaryDir folder;
-        QProcess server;
-        RSoundLink link;
         // As in a mission: both processes' streams are open, whichever sounds.
         RCuePlayer player;
         player.Prepare();
-        StartServer(server, QCoreApplication::applicationPid(), folder.path());
-        QVERIFY(QTest::qWaitFor([&] { return link.Open(AddressIn(folder)); }, 5000));
-        QVERIFY(link.Poke(SoundConversation::Item, -1));
+        RLinkedServer server;
+        QVERIFY(server.Open());
+        QVERIFY(server.Poke(-1));
         QTest::qWait(500);
         const RBusyMachine busy;
         Sink->StartRecording();
         if (inTheServer)
-            QVERIFY(link.Poke(SoundConversation::Item, 0));
+            QVERIFY(server.Poke(0));
         else
             player.Loop(Cues::ShipHumLoop);
         QTest::qWait(6000);
         const QList<qint16> samples = Sink->StopRecording();
-        link.Close();
-        QVERIFY(server.waitForFinished(5000));
+        QVERIFY(server.Close());
         const QList<double> levels = LevelsPerWindow(samples, Window);
         const auto [first, last] = LoudSpan(levels, Audible);
         QVERIFY2(first >= 0 && (last - first) * Window > 5000, "the loop did not sound throughout");
@@ -155,23 +169,19 @@ private slots:
     // The server's loop plays on past its length, an effect cue of the game does not stop
     // it, and -1 does.
     void TheServersLoopFollowsTheGame() {
-        QTemporaryDir folder;
-        QProcess server;
-        StartServer(server, QCoreApplication::applicationPid(), folder.path());
-        RSoundLink link;
-        QVERIFY(QTest::qWaitFor([&] { return link.Open(AddressIn(folder)); }, 5000));
-        QVERIFY(link.Poke(SoundConversation::Item, -1));
+        RLinkedServer server;
+        QVERIFY(server.Open());
+        QVERIFY(server.Poke(-1));
         RCuePlayer player;
         Sink->StartRecording();
-        QVERIFY(link.Poke(SoundConversation::Item, 1)); // the ship's hum, 3.18 s a round
+        QVERIFY(server.Poke(1)); // the ship's hum, 3.18 s a round
         QTest::qWait(1500);
         player.Play(Cues::Acknowledge);
         QTest::qWait(3000);
-        QVERIFY(link.Poke(SoundConversation::Item, -1));
+        QVERIFY(server.Poke(-1));
         QTest::qWait(1500);
         const QList<double> levels = LevelsPerWindow(Sink->StopRecording(), Window);
-        link.Close();
-        QVERIFY(server.waitForFinished(5000));
+        QVERIFY(server.Close());
 
         const auto [first, last] = LoudSpan(levels, Audible);
         QVERIFY2(first >= 0, "the loop never arrived");
@@ -190,25 +200,21 @@ private slots:
     // Muting ends the server's loop without its closing sound, and nothing a muted game
     // sends after it is heard.
     void AMutedGamesServerIsSilent() {
-        QTemporaryDir folder;
-        QProcess server;
-        StartServer(server, QCoreApplication::applicationPid(), folder.path());
-        RSoundLink link;
-        QVERIFY(QTest::qWaitFor([&] { return link.Open(AddressIn(folder)); }, 5000));
-        QVERIFY(link.Poke(SoundConversation::Item, -1));
-        QVERIFY(link.Poke(SoundConversation::Item, 1));
+        RLinkedServer server;
+        QVERIFY(server.Open());
+        QVERIFY(server.Poke(-1));
+        QVERIFY(server.Poke(1));
         QTest::qWait(500);
         Sink->StartRecording();
         QTest::qWait(300);
-        QVERIFY(link.Poke(SoundConversation::Item, SoundStates::Muted));
+        QVERIFY(server.Poke(SoundStates::Muted));
         QTest::qWait(150);
         const QList<double> beforeAndAtTheMuting = LevelsPerWindow(Sink->StopRecording(), Window);
         Sink->StartRecording();
-        QVERIFY(link.Poke(SoundConversation::Item, SoundStates::Muted));
+        QVERIFY(server.Poke(SoundStates::Muted));
         QTest::qWait(1000);
         const QList<double> after = LevelsPerWindow(Sink->StopRecording(), Window);
-        link.Close();
-        QVERIFY(server.waitForFinished(5000));
+        QVERIFY(server.Close());
         QVERIFY2(!Quiet(beforeAndAtTheMuting), "the loop never sounded");
         QVERIFY(after.size() > 15);
         QVERIFY2(Quiet(after), "the server sounded after the muting");
