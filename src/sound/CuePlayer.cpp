@@ -1,9 +1,7 @@
 #include "CuePlayer.h"
 #include "CueResources.h"
-#include "CueWave.h"
 
 #include <QAudioSink>
-#include <QFile>
 #include <QMediaDevices>
 
 namespace {
@@ -53,8 +51,6 @@ void RCuePlayer::OpenStream() {
     Sink->setVolume(Volume());
     Sink->start(&Source);
     Streaming = Sink->error() == QAudio::NoError && Sink->state() != QAudio::StoppedState;
-    for (int cue = Cues::TorpedoLaunch; cue <= Cues::RatingMusic; ++cue)
-        Frames(cue);
 }
 
 qreal RCuePlayer::Volume() const {
@@ -70,29 +66,17 @@ void RCuePlayer::SetMuted(bool muted) {
     });
 }
 
-QByteArray RCuePlayer::Frames(int cue) {
-    QMutexLocker locked(&CacheLock);
-    const auto cached = Cache.constFind(cue);
-    if (cached != Cache.constEnd())
-        return *cached;
-    QFile wave(CueResourcePath(cue));
-    const QByteArray frames =
-        wave.open(QIODevice::ReadOnly) ? DecodeWave(wave.readAll()) : QByteArray();
-    Cache.insert(cue, frames);
-    return frames;
-}
-
-void RCuePlayer::Start(int cue, bool looped) {
+void RCuePlayer::Start(const RCueWave& sound, bool looped) {
     Prepare();
-    Source.Start(Frames(cue), looped);
+    Source.Start(sound, looped);
 }
 
 void RCuePlayer::Play(int cue) {
-    Start(cue, false);
+    Start(CueWave(cue), false);
 }
 
 void RCuePlayer::Loop(int cue) {
-    Start(cue, true);
+    Start(CueWave(cue), true);
 }
 
 void RCuePlayer::Stop() {
@@ -100,10 +84,11 @@ void RCuePlayer::Stop() {
 }
 
 void RCuePlayer::Purge(int cue) {
-    Start(cue, false);
+    const RCueWave sound = CueWave(cue);
+    Start(sound, false);
     // Nobody hears a muted purge's cue, so nobody need wait for it.
     if (!Streaming || Muted)
         return;
-    const qsizetype milliseconds = Frames(cue).size() / PlayerFrameBytes * 1000 / PlayerRate;
+    const qsizetype milliseconds = sound.FrameCount() * 1000 / PlayerRate;
     Source.WaitForEnd(static_cast<int>(milliseconds) + PurgeGraceMilliseconds);
 }

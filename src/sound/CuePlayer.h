@@ -3,9 +3,6 @@
 #include "CueOutput.h"
 #include "CueSource.h"
 
-#include <QByteArray>
-#include <QHash>
-#include <QMutex>
 #include <QObject>
 #include <QThread>
 
@@ -24,7 +21,8 @@ public:
     RCuePlayer(const RCuePlayer&) = delete;
     RCuePlayer& operator=(const RCuePlayer&) = delete;
 
-    // Opens the audio stream and readies every cue, off the caller's thread.
+    // Opens the audio stream, off the caller's thread. The cues need no readying: each plays
+    // from where it lies in the program, and nothing of it is kept once it has played.
     void Prepare();
 
     // Turns the stream's volume down to nothing, or back up; takes effect at once.
@@ -42,14 +40,11 @@ private:
     // Made, used and destroyed on the audio thread only.
     std::unique_ptr<QAudioSink> Sink;
     RCueSource Source;
-    QMutex CacheLock;
-    QHash<int, QByteArray> Cache;
     // Whether the audio stream runs; until it is known, nothing waits for a sound.
     std::atomic<bool> Streaming = false;
     std::atomic<bool> Muted = false;
 
-    QByteArray Frames(int cue);
-    void Start(int cue, bool looped);
+    void Start(const RCueWave& sound, bool looped);
     void OpenStream();
     qreal Volume() const;
 };

@@ -1,5 +1,4 @@
 #include "CueSource.h"
-#include "CueWave.h"
 
 #include <QtEndian>
 
@@ -12,7 +11,6 @@
 namespace {
 // Long enough not to click, short enough to be heard as a cut.
 constexpr int FadeFrames = PlayerRate * 8 / 1000;
-constexpr int ChannelsPerFrame = 2;
 
 // From 1 at the first frame of the fade to 0 after its last, smoothly at both ends.
 double FadeGain(qsizetype frame) {
@@ -29,13 +27,13 @@ RCueSource::RCueSource() {
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
-void RCueSource::Start(const QByteArray& frames, bool looped) {
+void RCueSource::Start(const RCueWave& sound, bool looped) {
     QMutexLocker locked(&Lock);
     FadeOutWhatPlays();
-    Frames = frames;
+    Sound = sound;
     Position = 0;
-    Looped = looped && !frames.isEmpty();
-    if (Frames.isEmpty())
+    Looped = looped && Sound.FrameCount() > 0;
+    if (Sound.FrameCount() == 0)
         Ended.wakeAll();
     locked.unlock();
     emit readyRead();
@@ -44,7 +42,7 @@ void RCueSource::Start(const QByteArray& frames, bool looped) {
 bool RCueSource::WaitForEnd(int timeoutMilliseconds) {
     const QDeadlineTimer deadline(timeoutMilliseconds);
     QMutexLocker locked(&Lock);
-    while (Position < Frames.size())
+    while (Position < Sound.FrameCount())
         if (!Ended.wait(&Lock, deadline))
             return false;
     return true;
@@ -56,7 +54,7 @@ qint64 RCueSource::bytesAvailable() const {
 }
 
 bool RCueSource::Sounding() const {
-    return Position < Frames.size() || FadingPosition < FadingOut.size();
+    return Position < Sound.FrameCount() || FadingPosition < FadingOut.size();
 }
 
 // Keeps the next few milliseconds of the sound playing, faded to nothing, to be mixed
@@ -65,18 +63,16 @@ void RCueSource::FadeOutWhatPlays() {
     const QList<qint16> earlier = FadingOut.mid(FadingPosition);
     FadingOut.clear();
     FadingPosition = 0;
-    const qsizetype frameCount = Frames.size() / PlayerFrameBytes;
-    qsizetype frame = Position / PlayerFrameBytes;
+    qsizetype frame = Position;
     for (qsizetype faded = 0; faded < FadeFrames; ++faded, ++frame) {
-        if (frame == frameCount) {
+        if (frame == Sound.FrameCount()) {
             if (!Looped)
                 break;
             frame = 0;
         }
-        const char* at = Frames.constData() + frame * PlayerFrameBytes;
-        for (int channel = 0; channel < ChannelsPerFrame; ++channel)
-            FadingOut.append(
-                qint16(std::lround(qFromLittleEndian<qint16>(at + 2 * channel) * FadeGain(faded))));
+        const RPlayerFrame sound = Sound.Frame(frame);
+        for (const qint16 sample : {sound.Left, sound.Right})
+            FadingOut.append(qint16(std::lround(sample * FadeGain(faded))));
     }
     FadingOut.resize(std::max(FadingOut.size(), earlier.size()));
     for (qsizetype i = 0; i < earlier.size(); ++i)
@@ -95,23 +91,24 @@ qint64 RCueSource::readData(char* data, qint64 maxSize) {
     if (!Sounding())
         return 0;
     // Whole frames only, so that left and right never swap.
-    const qint64 bytes = maxSize - maxSize % PlayerFrameBytes;
-    qint64 wanted = bytes;
+    const qint64 frames = maxSize / PlayerFrameBytes;
+    qint64 wanted = frames;
     char* out = data;
-    while (wanted > 0 && Position < Frames.size()) {
-        const qint64 part = std::min<qint64>(wanted, Frames.size() - Position);
-        std::memcpy(out, Frames.constData() + Position, static_cast<size_t>(part));
-        out += part;
+    while (wanted > 0 && Position < Sound.FrameCount()) {
+        const qint64 part = std::min<qint64>(wanted, Sound.FrameCount() - Position);
+        Sound.ToPlayerFrames(Position, part, out);
+        out += part * PlayerFrameBytes;
         wanted -= part;
         Position += part;
-        if (Position == Frames.size()) {
+        if (Position == Sound.FrameCount()) {
             if (Looped)
                 Position = 0;
             else
                 Ended.wakeAll();
         }
     }
-    std::memset(out, 0, static_cast<size_t>(wanted));
+    std::memset(out, 0, static_cast<size_t>(wanted * PlayerFrameBytes));
+    const qint64 bytes = frames * PlayerFrameBytes;
     MixFadingOut(data, bytes);
     return bytes;
 }

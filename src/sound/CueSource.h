@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "CueWave.h"
+
 #include <QIODevice>
 #include <QList>
 #include <QMutex>
@@ -15,9 +16,10 @@ class RCueSource : public QIODevice {
 public:
     RCueSource();
 
-    // Plays frames (in the player's form) from their beginning, instead of what played;
-    // empty frames end what played in silence.
-    void Start(const QByteArray& frames, bool looped);
+    // Plays the sound from its beginning, instead of what played, reading it from where it
+    // lies as the sink asks for it: those bytes must stay while it plays. An empty sound
+    // ends what played in silence.
+    void Start(const RCueWave& sound, bool looped);
     // Waits until a sound started once has played to its end; false after timeout.
     bool WaitForEnd(int timeoutMilliseconds);
 
@@ -32,7 +34,8 @@ protected:
 private:
     mutable QMutex Lock;
     QWaitCondition Ended;
-    QByteArray Frames;
+    RCueWave Sound;
+    // The next frame of the sound to play.
     qsizetype Position = 0;
     bool Looped = false;
     // The last moments of the sound the current one replaced, already faded, still to be

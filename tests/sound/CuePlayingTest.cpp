@@ -1,7 +1,10 @@
 // Turning cue waves into the player's frames, and the stream the audio sink pulls.
+#include "CueResources.h"
 #include "CueSource.h"
 #include "CueWave.h"
+#include "SoundCues.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
@@ -33,11 +36,22 @@ QByteArray Wave(const QByteArray& samples, int channels, int bits, int rate = 44
     return "RIFF" + Le32(4 + chunks.size()) + "WAVE" + chunks;
 }
 
+// The player's frames of bytes that are 16-bit stereo already: the same bytes.
+QByteArray PlayerWave(const QByteArray& frames) {
+    return Wave(frames, 2, 16);
+}
+
 QList<qint16> Samples(const QByteArray& frames) {
     QList<qint16> samples;
     for (qsizetype i = 0; i + 1 < frames.size(); i += 2)
         samples.append(qFromLittleEndian<qint16>(frames.constData() + i));
     return samples;
+}
+
+QList<qint16> Samples(const RCueWave& sound) {
+    QByteArray frames(sound.FrameCount() * PlayerFrameBytes, Qt::Uninitialized);
+    sound.ToPlayerFrames(0, sound.FrameCount(), frames.data());
+    return Samples(frames);
 }
 
 // A sound of one level on both sides.
@@ -52,6 +66,30 @@ QByteArray Pull(RCueSource& source, qint64 bytes) {
     QByteArray out(bytes, Qt::Uninitialized);
     out.resize(source.read(out.data(), bytes));
     return out;
+}
+
+// The samples of an embedded cue, left and right, read from its file by its own header.
+QList<qint16> FileSamples(int cue) {
+    QFile file(CueResourcePath(cue));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const qsizetype format = bytes.indexOf("fmt ");
+    const qsizetype data = bytes.indexOf("data", format);
+    if (format < 0 || data < 0)
+        return {};
+    const int channels = qFromLittleEndian<quint16>(bytes.constData() + format + 10);
+    const int sampleBytes = qFromLittleEndian<quint16>(bytes.constData() + format + 22) / 8;
+    const qsizetype size = qFromLittleEndian<quint32>(bytes.constData() + data + 4);
+    QList<qint16> samples;
+    for (qsizetype at = data + 8; at < data + 8 + size; at += sampleBytes) {
+        const qint16 sample = sampleBytes == 1 ? qint16((quint8(bytes[at]) - 128) * 256)
+                                               : qFromLittleEndian<qint16>(bytes.constData() + at);
+        samples.append(sample);
+        if (channels == 1)
+            samples.append(sample);
+    }
+    return samples;
 }
 
 } // namespace
@@ -77,7 +115,7 @@ private slots:
     void DecodesPlayableWaves() {
         QFETCH(QByteArray, wave);
         QFETCH(QList<qint16>, samples);
-        QCOMPARE(Samples(DecodeWave(wave)), samples);
+        QCOMPARE(Samples(RCueWave::Read(wave)), samples);
     }
 
     void RefusesWhatItCannotPlay_data() {
@@ -96,7 +134,7 @@ private slots:
     }
     void RefusesWhatItCannotPlay() {
         QFETCH(QByteArray, wave);
-        QVERIFY(DecodeWave(wave).isEmpty());
+        QCOMPARE(RCueWave::Read(wave).FrameCount(), 0);
     }
 
     // Between sounds the stream gives nothing, so that no silence queues up before the
@@ -106,7 +144,8 @@ private slots:
         QSignalSpy woken(&source, &QIODevice::readyRead);
         QCOMPARE(Pull(source, 8), QByteArray());
         QCOMPARE(source.bytesAvailable(), 0);
-        source.Start(QByteArray("abcdABCD"), false);
+        const QByteArray wave = PlayerWave("abcdABCD");
+        source.Start(RCueWave::Read(wave), false);
         QCOMPARE(woken.size(), 1);
         QVERIFY(source.bytesAvailable() > 0);
         // Whole frames only: the odd bytes wait for the next read.
@@ -118,7 +157,8 @@ private slots:
 
     void LoopsWithoutAGap() {
         RCueSource source;
-        source.Start(QByteArray("abcdABCD"), true);
+        const QByteArray wave = PlayerWave("abcdABCD");
+        source.Start(RCueWave::Read(wave), true);
         QCOMPARE(Pull(source, 20), QByteArray("abcdABCDabcdABCDabcd"));
         QVERIFY(!source.WaitForEnd(10));
     }
@@ -128,7 +168,7 @@ private slots:
     void ACutSoundFadesOutUnderTheNextOne_data() {
         QTest::addColumn<QByteArray>("next");
         QTest::addColumn<int>("nextLevel");
-        QTest::newRow("cut by another cue") << Level(-10000, 44100) << -10000;
+        QTest::newRow("cut by another cue") << PlayerWave(Level(-10000, 44100)) << -10000;
         QTest::newRow("ended in silence") << QByteArray() << 0;
     }
     void ACutSoundFadesOutUnderTheNextOne() {
@@ -136,9 +176,10 @@ private slots:
         QFETCH(int, nextLevel);
         constexpr int Cut = 20000;
         RCueSource source;
-        source.Start(Level(Cut, 100), true);
+        const QByteArray cut = PlayerWave(Level(Cut, 100));
+        source.Start(RCueWave::Read(cut), true);
         Pull(source, 4 * 130);
-        source.Start(next, false);
+        source.Start(RCueWave::Read(next), false);
         const QList<qint16> heard = Samples(Pull(source, 4 * 441)); // 10 ms
         int leftOfCut = Cut;
         for (qsizetype frame = 0; frame < heard.size() / 2; ++frame) {
@@ -157,15 +198,53 @@ private slots:
     // A sound that has played to its end leaves nothing to fade.
     void AnEndedSoundIsNotHeardAgain() {
         RCueSource source;
-        source.Start(Level(20000, 10), false);
+        const QByteArray ended = PlayerWave(Level(20000, 10));
+        source.Start(RCueWave::Read(ended), false);
         Pull(source, 4 * 20);
-        source.Start(QByteArray("XXXXYYYY"), false);
+        const QByteArray next = PlayerWave("XXXXYYYY");
+        source.Start(RCueWave::Read(next), false);
         QCOMPARE(Pull(source, 12), QByteArray("XXXXYYYY") + QByteArray(4, '\0'));
+    }
+
+    // Nothing of a sound is copied or decoded when it starts: the stream reads the wave's own
+    // bytes as the sink asks for them, so a cue that plays holds no memory of its own.
+    void TheSoundIsReadWhereItLies() {
+        QByteArray wave = Wave(QByteArray(4, '\x80'), 1, 8);
+        RCueSource source;
+        source.Start(RCueWave::Read(wave), false);
+        QCOMPARE(Samples(Pull(source, 4)), (QList<qint16>{0, 0}));
+        wave[wave.size() - 1] = '\x90';
+        QCOMPARE(Samples(Pull(source, 12)), (QList<qint16>{0, 0, 0, 0, 16 * 256, 16 * 256}));
+    }
+
+    // Every cue plays from the program's own copy, the 84-second music too, sample for
+    // sample to its end, however the sink divides its reads; then the stream gives nothing.
+    void EveryCuePlaysWholeFromTheProgram_data() {
+        QTest::addColumn<int>("cue");
+        for (int cue = Cues::TorpedoLaunch; cue <= Cues::RatingMusic; ++cue)
+            QTest::addRow("%d", cue) << cue;
+    }
+    void EveryCuePlaysWholeFromTheProgram() {
+        QFETCH(int, cue);
+        const QList<qint16> expected = FileSamples(cue);
+        QVERIFY(!expected.isEmpty());
+        RCueSource source;
+        source.Start(CueWave(cue), false);
+        QByteArray heard;
+        for (int piece = 1; !source.WaitForEnd(0); piece = piece % 1000 + 1)
+            heard += Pull(source, PlayerFrameBytes * piece + 2);
+        const QList<qint16> samples = Samples(heard);
+        QVERIFY(samples.size() >= expected.size());
+        QVERIFY(samples.first(expected.size()) == expected);
+        QVERIFY(std::all_of(samples.begin() + expected.size(), samples.end(),
+                            [](qint16 sample) { return sample == 0; }));
+        QCOMPARE(Pull(source, 400), QByteArray());
     }
 
     void WaitForEndFollowsTheReader() {
         RCueSource source;
-        source.Start(QByteArray(4 * 100, 'x'), false);
+        const QByteArray wave = PlayerWave(QByteArray(4 * 100, 'x'));
+        source.Start(RCueWave::Read(wave), false);
         QVERIFY(!source.WaitForEnd(1));
         std::thread reader([&source] {
             for (int i = 0; i < 10; ++i)
