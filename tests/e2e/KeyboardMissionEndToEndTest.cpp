@@ -1,11 +1,19 @@
-// Plays a whole mission in the real game with the keyboard alone: the galaxy of seed 167,
-// won with fourteen commands, each typed into the panel its key opens.
-#include "GameWindow.h"
+// Plays a whole mission in the game's window with the keyboard alone, the keys coming from
+// the X server as a player's do: the galaxy of seed 167, won with fourteen commands, each
+// typed into the panel its key opens. The panels slide without waits between their steps,
+// and each key waits only until the window has acted on the one before.
+#include "Application.h"
+#include "DesktopSound.h"
+#include "TForm1.h"
+#include "WindowPlacement.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -28,37 +36,79 @@ void Xdotool(const QStringList& arguments) {
     QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
 }
 
+QString FocusedText() {
+    const auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return box ? box->text() : QString();
+}
+
+// The command panel that holds the box with the keys.
+const QWidget* FocusedPanel(const TForm1& form) {
+    for (const TForm1::RCommandPanel& panel : form.CommandPanels())
+        if (panel.Panel->isAncestorOf(QApplication::focusWidget()))
+            return panel.Panel;
+    return nullptr;
+}
+
 } // namespace
 
 class KeyboardMissionEndToEndTest : public QObject {
     Q_OBJECT
 
-private slots:
-    void AWholeMissionWithTheKeyboardAlone() {
-        QTemporaryDir home;
-        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
-        QProcess game;
-        StartGameAtHome(game, home, {"--seed", "167"});
-        QVERIFY(game.waitForStarted());
-        const QString window = GameWindow(game.processId());
-        QVERIFY(!window.isEmpty());
-        Xdotool({"windowfocus", "--sync", window});
+    QTemporaryDir Home;
 
-        Xdotool({"key", "ctrl+n", "sleep", "1"});
+private slots:
+    // A home of its own, so that its win is the only log there.
+    void initTestCase() {
+        QVERIFY(QDir(Home.path()).mkpath(QStringLiteral("Documents")));
+        qputenv("HOME", Home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", Home.filePath(".config").toUtf8());
+    }
+
+    void AWholeMissionWithTheKeyboardAlone() {
+        SetUpApplication(*qApp);
+        RSeededRandom random(167);
+        RDesktopSound sound(QStringLiteral(QUORVEX_GAME));
+        TForm1 form(random, sound);
+        form.SlideStepMilliseconds = 0;
+        ShowMainWindow(form);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString window = QString::number(form.winId());
+        Xdotool({"windowfocus", "--sync", window});
+        QTRY_VERIFY(form.isActiveWindow());
+
+        // The rating window a win opens takes the keys, and Esc closes it, as a player does.
+        bool ratingShown = false;
+        QTimer ratingCloser;
+        connect(&ratingCloser, &QTimer::timeout, this, [&] {
+            QWidget* rating = QApplication::activeModalWidget();
+            if (!rating || !rating->isVisible())
+                return;
+            ratingCloser.stop();
+            ratingShown = true;
+            Xdotool({"windowfocus", "--sync", QString::number(rating->winId())});
+            Xdotool({"key", "Escape"});
+        });
+        ratingCloser.start(50);
+
+        Xdotool({"key", "ctrl+n"});
+        QTRY_VERIFY(form.Game->Stardate > 0);
         for (const Command& command : WinningCommands) {
             // The panel takes the keys in its first box, its text selected, as it starts to
             // slide open: the player types at once, and presses Return once it is open.
             Xdotool({"key", command.Key});
-            Xdotool({"type", "--delay", "60", command.Boxes.join(u'\t')});
-            // The turn plays its animations before the next command.
-            Xdotool({"sleep", "1.2", "key", "Return", "sleep", "3"});
+            Xdotool({"type", command.Boxes.join(u'\t')});
+            QTRY_VERIFY(!form.Sliding() && FocusedText() == command.Boxes.last());
+            const QWidget* panel = FocusedPanel(form);
+            QVERIFY(panel);
+            // The turn, animations and all, has played once the panel has slid shut.
+            Xdotool({"key", "Return"});
+            QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible() && !form.Sliding(), 15000);
         }
 
         // The win is saved as a log named after its rating, 1400.
-        const QDir records(home.filePath("Documents/Quorvex"));
-        QTRY_COMPARE_WITH_TIMEOUT(records.entryList({"*_1400.txt"}).size(), 1, 10000);
-        game.kill();
-        game.waitForFinished();
+        QVERIFY(ratingShown);
+        const QDir records(Home.filePath("Documents/Quorvex"));
+        QCOMPARE(records.entryList({"*_1400.txt"}).size(), 1);
     }
 };
 
