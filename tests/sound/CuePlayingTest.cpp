@@ -68,6 +68,14 @@ QByteArray Pull(RCueSource& source, qint64 bytes) {
     return out;
 }
 
+// The little-endian number of width bytes at at.
+qint64 Number(const QByteArray& bytes, qsizetype at, int width) {
+    quint32 value = 0;
+    for (int i = width - 1; i >= 0; --i)
+        value = value << 8 | quint8(bytes.at(at + i));
+    return value;
+}
+
 // The samples of an embedded cue, left and right, read from its file by its own header.
 QList<qint16> FileSamples(int cue) {
     QFile file(CueResourcePath(cue));
@@ -78,13 +86,13 @@ QList<qint16> FileSamples(int cue) {
     const qsizetype data = bytes.indexOf("data", format);
     if (format < 0 || data < 0)
         return {};
-    const int channels = qFromLittleEndian<quint16>(bytes.constData() + format + 10);
-    const int sampleBytes = qFromLittleEndian<quint16>(bytes.constData() + format + 22) / 8;
-    const qsizetype size = qFromLittleEndian<quint32>(bytes.constData() + data + 4);
+    const qint64 channels = Number(bytes, format + 10, 2);
+    const int sampleBytes = int(Number(bytes, format + 22, 2) / 8);
+    const qsizetype end = data + 8 + Number(bytes, data + 4, 4);
     QList<qint16> samples;
-    for (qsizetype at = data + 8; at < data + 8 + size; at += sampleBytes) {
-        const qint16 sample = sampleBytes == 1 ? qint16((quint8(bytes[at]) - 128) * 256)
-                                               : qFromLittleEndian<qint16>(bytes.constData() + at);
+    for (qsizetype at = data + 8; at < end; at += sampleBytes) {
+        const qint16 sample = sampleBytes == 1 ? qint16((quint8(bytes.at(at)) - 128) * 256)
+                                               : qint16(Number(bytes, at, 2));
         samples.append(sample);
         if (channels == 1)
             samples.append(sample);
