@@ -126,8 +126,12 @@ bool RSimDriver::Execute(const QString& line) {
     return true;
 }
 
+bool RSimDriver::BetweenMissions() const {
+    return !MissionStarted || Game.Step < 0;
+}
+
 bool RSimDriver::MissionInProgress() const {
-    if (MissionStarted && Game.Step >= 0)
+    if (!BetweenMissions())
         return true;
     Complain(QStringLiteral("no mission in progress"));
     return false;
@@ -236,7 +240,7 @@ void RSimDriver::State() {
     Print(Fmt("StarbasesLeft=%d", Game.StarbasesLeft));
     Print(Fmt("Docked=%d", Game.Docked));
     Print(QStringLiteral("Condition=") + Game.Condition);
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < Devices::Count; ++i)
         Print(Fmt("DeviceDamage[%d]=%.6f", i, Game.DeviceDamage[i]));
 }
 
@@ -260,7 +264,7 @@ void RSimDriver::Log() {
 bool RSimDriver::LoadLog(const QString& path) {
     if (path.isEmpty())
         return false;
-    if (MissionStarted && Game.Step >= 0) {
+    if (!BetweenMissions()) {
         Complain(QStringLiteral("refused: a mission is in progress"));
         return true;
     }

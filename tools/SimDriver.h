@@ -33,6 +33,9 @@ private:
 
     // Carries out one command line; false for an unknown or malformed command.
     bool Execute(const QString& line);
+    // True while no mission runs: before the first, and after each mission end.
+    bool BetweenMissions() const;
+    // Whether a mission runs; complains if not.
     bool MissionInProgress() const;
     bool ButtonEnabled(RCommandButton button);
 

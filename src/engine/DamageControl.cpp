@@ -1,9 +1,10 @@
 #include "RQuorvex.h"
+#include "SideScreens.h"
 #include "TextFormat.h"
 
 void RQuorvex::DamageReport() {
-    Step = 4;
-    if (DeviceDamage[5] < 0) {
+    Step = Steps::UpdateButtons;
+    if (DeviceDamage[Devices::DamageControl] < 0) {
         Report(QStringLiteral("DAMAGE CONTROL REPORT NOT AVAILABLE"), Colours::White, false, false);
         Host.Screen(RScreen::Damage).Deactivate();
         if (OfferRepairs() != 0)
@@ -19,15 +20,12 @@ void RQuorvex::ShowDamageReport() {
     RTextScreen& screen = Host.Screen(RScreen::Damage);
     screen.Activate();
     screen.ClearScreen();
-    const QString heading = QStringLiteral("DEVICE         STATE OF REPAIR");
-    Report(heading, Colours::White, false, false);
-    screen.WriteLine(heading, Colours::White);
-    for (int i = 0; i < 8; ++i) {
-        const bool damaged = DeviceDamage[i] < 0;
-        const QString line = DeviceName(i) + Fmt("  %6.3f", DeviceDamage[i]) +
-                             (damaged ? QStringLiteral(" DAMAGED") : QString());
-        Report(line, Colours::White, false, false);
-        screen.WriteLine(line, damaged ? Colours::Red : Colours::White);
+    std::array<QString, Devices::Count> names;
+    for (int i = 0; i < Devices::Count; ++i)
+        names[i] = DeviceName(i);
+    for (const RScreenLine& line : DamageReportLines(names, DeviceDamage)) {
+        Report(line.Text, Colours::White, false, false);
+        screen.WriteLine(line.Text, line.Colour);
     }
 }
 
@@ -59,16 +57,16 @@ int RQuorvex::OfferRepairs() {
     }
 
     Report(QStringLiteral("BEGIN TO REPAIR"), Colours::White, false, true);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < Devices::Count; ++i) {
         if (DeviceDamage[i] < 0) {
             DeviceDamage[i] = 0;
-            if (i == 2)
+            if (i == Devices::LongRangeSensors)
                 LongRangeScan();
         }
     }
     Stardate = Stardate + time + 0.1;
     if (PastDeadline())
-        Step = -3;
+        Step = Steps::MissionFailed;
     Report(QStringLiteral("REPAIR COMPLETED"), Colours::White, false, true);
     ShortRangeScan(0);
     return 0;

@@ -21,7 +21,7 @@ void RQuorvex::GressiksFire() {
                    static_cast<int>(gressik.Row), static_cast<int>(gressik.Col)),
                Colours::White, false, true);
         if (Shields < 0) {
-            Step = -2;
+            Step = Steps::ShipDestroyed;
             return;
         }
         Report(Fmt("      (SHIELDS DOWN TO %6.1f UNITS.)", Shields), Colours::White, false, true);
@@ -35,12 +35,12 @@ void RQuorvex::GressiksFire() {
             continue;
         Host.PlayCue(Cues::DeviceDamaged);
         const double damage = 0.5 * Random() + ratio;
-        const int device = static_cast<int>(std::floor(8 * Random()));
+        const int device = static_cast<int>(std::floor(Devices::Count * Random()));
         DeviceDamage[device] -= damage;
         Report(QStringLiteral("DAMAGE CTRL REPORTS '") + DeviceName(device) +
                    QStringLiteral(" DAMAGED BY THE HIT!'"),
                Colours::Red, false, true);
-        if (device == 2 && DeviceDamage[2] < 0)
+        if (device == Devices::LongRangeSensors && DeviceDamage[device] < 0)
             Host.Screen(RScreen::LongRange).Deactivate();
     }
 }

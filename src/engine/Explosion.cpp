@@ -3,11 +3,12 @@
 // Nine frames of an explosion on the sector view, each painted before its wait; the
 // last frame stays until the next short-range scan. Blind sensors show nothing.
 void RQuorvex::ShowExplosion(int row, int col) {
-    if (DeviceDamage[1] < 0)
+    if (DeviceDamage[Devices::ShortRangeSensors] < 0)
         return;
-    for (int frame = 11; frame <= 19; ++frame) {
+    for (int frame = SectorContents::FirstExplosionFrame;
+         frame <= SectorContents::LastExplosionFrame; ++frame) {
         SectorCodes[row - 1][col - 1] = frame;
         Host.RepaintSectorView();
-        Host.Wait(80);
+        Host.Wait(AnimationWaits::ExplosionFrame);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameCodes.h"
 #include "SoundCues.h"
 #include "TextScreen.h"
 
@@ -38,10 +39,11 @@ public:
 
     // A sound effect of the game process, by its number (one of Cues).
     virtual void PlayCue(int cue) = 0;
-    // The portrait of the crew member who reports (0 to 5) in the crew picture box.
+    // The portrait of the crew member who reports (one of Crew) in the crew picture box.
     virtual void ShowCrewPicture(int crew) = 0;
 
-    // Animations: the sector view repainted at once, and a wait that keeps the window painted.
+    // Animations: the sector view repainted at once, and a wait (one of AnimationWaits) that
+    // keeps the window painted.
     virtual void RepaintSectorView() = 0;
     virtual void Wait(int milliseconds) = 0;
 

@@ -1,12 +1,13 @@
 #include "RQuorvex.h"
+#include "SideScreens.h"
 #include "TextFormat.h"
 
 void RQuorvex::LongRangeScan() {
     RTextScreen& screen = Host.Screen(RScreen::LongRange);
-    if (DeviceDamage[2] < 0) {
+    if (DeviceDamage[Devices::LongRangeSensors] < 0) {
         Report(QStringLiteral("LONG RANGE SENSORS ARE INOPERABLE"), Colours::White, false, false);
         screen.Deactivate();
-        Step = 4;
+        Step = Steps::UpdateButtons;
         return;
     }
 
@@ -16,39 +17,31 @@ void RQuorvex::LongRangeScan() {
            Colours::White, false, false);
     Report(SeparatorLine, Colours::White, false, false);
 
+    RLongRangeCodes codes;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            codes[i][j] = RecordForScan(QuadrantRow - 1 + i, QuadrantCol - 1 + j);
     screen.ClearScreen();
-    screen.WriteLine(QStringLiteral("LONG RANGE SENSOR"), Colours::White);
-    screen.WriteLine(QString(), Colours::White);
-    screen.WriteLine(Fmt("QUADRANT %d,%d", QuadrantRow, QuadrantCol), Colours::White);
-    screen.WriteLine(SeparatorLine, Colours::White);
+    WriteLongRangeScan(screen, QuadrantRow, QuadrantCol, codes, RLongRangeColons::BeforeEachCell);
 
-    for (int row = QuadrantRow - 1; row <= QuadrantRow + 1; ++row) {
+    for (const auto& row : codes) {
         QStringList cells;
-        for (int col = QuadrantCol - 1; col <= QuadrantCol + 1; ++col) {
-            screen.WriteText(QStringLiteral(": "), Colours::White);
-            cells.append(LongRangeCell(row, col));
-        }
-        screen.WriteLine(QStringLiteral(":"), Colours::White);
+        for (const std::optional<int>& code : row)
+            cells.append(code ? Fmt("%03d", *code) : QString(3, u' '));
         Report(QStringLiteral(": ") + cells.join(QStringLiteral(" : ")) + QStringLiteral(" :"),
                Colours::White, false, false);
         Report(SeparatorLine, Colours::White, false, false);
-        screen.WriteLine(SeparatorLine, Colours::White);
     }
-    Step = 4;
+    Step = Steps::UpdateButtons;
 }
 
-// Shows one quadrant of the scan, records it, and returns its three-character text.
-QString RQuorvex::LongRangeCell(int row, int col) {
-    RTextScreen& screen = Host.Screen(RScreen::LongRange);
-    if (row < 1 || row > 8 || col < 1 || col > 8) {
-        screen.WriteText(QString(4, u' '), Colours::White);
-        return QString(3, u' ');
-    }
+// Records a quadrant the scan sees and returns its code; none outside the galaxy.
+std::optional<int> RQuorvex::RecordForScan(int row, int col) {
+    if (row < 1 || row > 8 || col < 1 || col > 8)
+        return std::nullopt;
     const int code = Galaxy[row - 1][col - 1];
     GalaxyRecord[row - 1][col - 1] = code;
-    const QString text = Fmt("%03d", code);
-    screen.WriteText(text + u' ', RecordCellColour(row, col, code));
-    return text;
+    return code;
 }
 
 RColour RQuorvex::RecordCellColour(int row, int col, int code) const {

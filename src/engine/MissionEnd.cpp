@@ -18,7 +18,7 @@ struct Medal {
 constexpr Medal Medals[] = {
     {1000, &RQuorvex::GoldMedals, "GOLD MEDAL OF HONOR.", Colours::Yellow},
     {900, &RQuorvex::SilverMedals, "SILVER MEDAL OF HONOR.", Colours::Silver},
-    {800, &RQuorvex::BronzeMedals, "BRONZ MEDAL OF HONOR.", 128},
+    {800, &RQuorvex::BronzeMedals, "BRONZ MEDAL OF HONOR.", Colours::Maroon},
 };
 
 // Counters loaded from an old record may already be near the top; they stop there
@@ -46,18 +46,18 @@ void RQuorvex::EndMission() {
     const auto report = [this](const QString& text, RColour colour = Colours::White) {
         Report(text, colour, false, true);
     };
-    if (Step == -2) {
+    if (Step == Steps::ShipDestroyed) {
         report(QString());
         report(QStringLiteral("THE ORVANTE HAS BEEN DESTROYED."));
         report(QStringLiteral("THE VELLACORD WILL BE CONQUERED."));
     }
-    if (Step == -2 || Step == -3) {
+    if (Step == Steps::ShipDestroyed || Step == Steps::MissionFailed) {
         report(QString());
         report(Fmt("IT IS STARDATE %6.1f.", Stardate));
         report(Fmt("THERE WERE %d GRESSIK BATTLE CRUISERS LEFT AT", GressiksLeft));
         report(QStringLiteral(" THE END OF YOUR MISSION."));
         report(QString());
-    } else if (Step == -4) {
+    } else if (Step == Steps::MissionWon) {
         Rating = EfficiencyRating(GressiksAtStart, Stardate, StartStardate);
         report(QString());
         report(QStringLiteral("CONGRATULATIONS, CAPTAIN!"));
@@ -80,7 +80,7 @@ void RQuorvex::EndMission() {
 
     Host.SendSoundState(SoundStates::Silence);
     Host.SaveMissionRecords();
-    if (Step == -4)
+    if (Step == Steps::MissionWon)
         Host.ShowRatingWindow();
 
     // Back to the between-missions state: no commands, empty side screens, an empty sector view.
@@ -97,6 +97,6 @@ void RQuorvex::EndMission() {
 }
 
 void RQuorvex::Debug() {
-    Step = -4;
+    Step = Steps::MissionWon;
     EndMission();
 }

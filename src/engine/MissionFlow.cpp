@@ -6,7 +6,7 @@ void RQuorvex::NewMission() {
     MessageScreen->ClearScreen();
     Rating = 0;
     Log.clear();
-    Step = 1;
+    Step = Steps::NewMission;
     Host.LinkSoundServer();
     RunMissionFlow();
 }
@@ -14,20 +14,20 @@ void RQuorvex::NewMission() {
 int RQuorvex::RunMissionFlow() {
     // Each stage continues into the next: entering at a later step skips the earlier stages.
     switch (Step) {
-    case 1:
+    case Steps::NewMission:
         SetUpMission();
         [[fallthrough]];
-    case 2:
+    case Steps::NewQuadrant:
         EnterQuadrant();
         [[fallthrough]];
-    case 5:
+    case Steps::AfterCommand:
         LongRangeScanAndRecord();
         [[fallthrough]];
-    case 3:
+    case Steps::Rescan:
         ShortRangeScan(1);
         DamageReport();
         [[fallthrough]];
-    case 4:
+    case Steps::UpdateButtons:
         UpdateButtonsAndTestStranded();
         break;
     default:
@@ -40,18 +40,19 @@ int RQuorvex::RunMissionFlow() {
 
 void RQuorvex::LongRangeScanAndRecord() {
     LongRangeScan();
-    if (DeviceDamage[7] >= 0)
+    if (DeviceDamage[Devices::Computer] >= 0)
         WriteGalaxyMap(true);
 }
 
 void RQuorvex::UpdateButtonsAndTestStranded() {
-    Host.SetNavGlyphDamaged(DeviceDamage[0] < 0);
-    EnableCommand(RCommandButton::She, DeviceDamage[6] >= 0);
-    EnableCommand(RCommandButton::Pha, DeviceDamage[3] >= 0);
-    EnableCommand(RCommandButton::Tor, DeviceDamage[4] >= 0 && Torpedoes > 0);
-    EnableCommand(RCommandButton::Com, DeviceDamage[7] >= 0);
+    Host.SetNavGlyphDamaged(DeviceDamage[Devices::WarpEngines] < 0);
+    EnableCommand(RCommandButton::She, DeviceDamage[Devices::ShieldControl] >= 0);
+    EnableCommand(RCommandButton::Pha, DeviceDamage[Devices::PhaserControl] >= 0);
+    EnableCommand(RCommandButton::Tor, DeviceDamage[Devices::PhotonTubes] >= 0 && Torpedoes > 0);
+    EnableCommand(RCommandButton::Com, DeviceDamage[Devices::Computer] >= 0);
 
-    const bool stranded = Shields + Energy <= 10 || (Energy <= 10 && DeviceDamage[6] < 0);
+    const bool stranded =
+        Shields + Energy <= 10 || (Energy <= 10 && DeviceDamage[Devices::ShieldControl] < 0);
     if (stranded) {
         Report(QStringLiteral("** FATAL ERROR **"), Colours::Red, false, true);
         for (const char* line :
@@ -59,9 +60,9 @@ void RQuorvex::UpdateButtonsAndTestStranded() {
               "YOU HAVE INSUFFICIENT MANEUVERING ENERGY,",
               "AND SHIELD CONTROL IS PRESENTLY INCAPABLE OF", "CROSS-CIRCUITING TO ENGINE ROOM!"})
             Report(QString::fromLatin1(line), Colours::White, false, true);
-        Step = -3;
+        Step = Steps::MissionFailed;
     } else if (Step >= 0) {
-        Step = 0;
+        Step = Steps::WaitingForCommand;
     }
 }
 

@@ -46,8 +46,9 @@ void RQuorvex::SetUpMission() {
     SectorCol = RandomSector();
     CourseVectors = WholeCourseSteps;
     DeviceDamage.fill(0);
-    DeviceNames = QStringLiteral("WARP ENGINESS.R. SENSORSL.R. SENSORSPHASER CNTRL"
-                                 "PHOTON TUBESDAMAGE CNTRLSHIELD CNTRLCOMPUTER    ");
+    DeviceNames.clear();
+    for (QStringView name : Devices::Names)
+        DeviceNames += name;
     RomanNumerals = QStringLiteral("III");
     RegionNames = QStringLiteral("ANTARES.SIRIUS.RIGEL.DENEB.PROCYON.CAPELLA.VEGA."
                                  "BETELGEUSE.CANOPUS.ALDEBARAN.ALTAIR.REGULUS."

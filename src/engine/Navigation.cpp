@@ -42,37 +42,41 @@ std::optional<RNavigationOrder> RQuorvex::NavigationCommandInput(const QString& 
                                                                  const QString& warpText) {
     const std::optional<double> course = TypedCourse(courseText);
     if (!course) {
-        CrewReport(3, QStringLiteral("  LT. OKIMA REPORT 'INCORRECT COURSE DATA, SIR!'"), QString(),
+        CrewReport(Crew::HelmOfficer,
+                   QStringLiteral("  LT. OKIMA REPORT 'INCORRECT COURSE DATA, SIR!'"), QString(),
                    QString(), false);
         return std::nullopt;
     }
     const double warp = ParseTypedReal(warpText, -1);
     if (warp <= 0 || warp > 8) {
-        CrewReport(2, QStringLiteral("  CHIEF ENGINEER BRODDEN REPORTS 'THE ENGINES WON'T"),
+        CrewReport(Crew::ChiefEngineer,
+                   QStringLiteral("  CHIEF ENGINEER BRODDEN REPORTS 'THE ENGINES WON'T"),
                    QStringLiteral("         TAKE WARP ") + warpText + QStringLiteral("!'"),
                    QString(), false);
         return std::nullopt;
     }
-    if (DeviceDamage[0] < 0 && warp > 0.2) {
-        CrewReport(2, QStringLiteral("WARP ENGINES ARE DAMAGED.  MAXIMUM SPEED = WARP 0.2"),
-                   QString(), QString(), false);
+    if (DeviceDamage[Devices::WarpEngines] < 0 && warp > 0.2) {
+        CrewReport(Crew::ChiefEngineer,
+                   QStringLiteral("WARP ENGINES ARE DAMAGED.  MAXIMUM SPEED = WARP 0.2"), QString(),
+                   QString(), false);
         return std::nullopt;
     }
     return RNavigationOrder{*course, warp};
 }
 
 void RQuorvex::Navigate(double course, double warp) {
-    Step = 5;
+    Step = Steps::AfterCommand;
     Report(QStringLiteral("[NAV]"), Colours::White, false, true);
     Report(Fmt("COURSE : %6.4f, WARP FACTOR : %6.4f", course, warp), Colours::White, false, true);
     const int distance = static_cast<int>(std::floor(8 * warp + 0.5));
 
     if (Energy - distance < 0) {
-        CrewReport(2, QStringLiteral("ENGINEERING REPORTS 'INSUFFICIENT ENERGY AVAILABLE"),
+        CrewReport(Crew::ChiefEngineer,
+                   QStringLiteral("ENGINEERING REPORTS 'INSUFFICIENT ENERGY AVAILABLE"),
                    QStringLiteral("   FOR MANEUVERING AT WARP ") + ShortestDecimal(warp) +
                        QStringLiteral("!'"),
                    QString(), true);
-        if (Shields >= distance - Energy && DeviceDamage[6] >= 0) {
+        if (Shields >= distance - Energy && DeviceDamage[Devices::ShieldControl] >= 0) {
             Report(QString(), Colours::White, false, true);
             Report(Fmt("DEFLECTOR CONTROL ROOM ACKNOWLEGES %6.1f UNITS", Shields), Colours::White,
                    false, true);
@@ -111,7 +115,7 @@ void RQuorvex::Navigate(double course, double warp) {
         if (!InQuadrant(SectorRow, SectorCol)) {
             Step = LeaveQuadrant(startRow, startCol, distance, rowStep, colStep, QuadrantRow,
                                  QuadrantCol, {freeRow, freeCol});
-            if (Step != 0)
+            if (Step != Steps::WaitingForCommand)
                 return;
             // Back in the starting quadrant on a sector the steps may not have reached: if
             // something is there, the ship stays on the last free sector it passed, so no
@@ -140,7 +144,7 @@ void RQuorvex::Navigate(double course, double warp) {
     InsertAtSector(SectorRow, SectorCol, QStringLiteral("<*>"));
     ManeuverEnergy(distance);
     Stardate += std::min(std::trunc(10 * warp) * 0.1, 1.0);
-    Step = PastDeadline() ? -3 : 3;
+    Step = PastDeadline() ? Steps::MissionFailed : Steps::Rescan;
 }
 
 int RQuorvex::LeaveQuadrant(int startRow, int startCol, int distance, double rowStep,
@@ -179,7 +183,8 @@ int RQuorvex::LeaveQuadrant(int startRow, int startCol, int distance, double row
         // names that one.
         if (inStartQuadrant && !SectorHolds(SectorRow, SectorCol, EmptySector))
             std::tie(SectorRow, SectorCol) = lastFreeSector;
-        CrewReport(4, QStringLiteral("LT. NAVESH REPORTS MESSAGE FROM HALCYRON COMMAND:"),
+        CrewReport(Crew::CommunicationsOfficer,
+                   QStringLiteral("LT. NAVESH REPORTS MESSAGE FROM HALCYRON COMMAND:"),
                    QStringLiteral("  'PERMISSION TO ATTEMPT CROSSING OF GALACTIC PERIMETER"),
                    QStringLiteral("   IS HEREBY *DENIED*.  SHUT DOWN YOUR ENGINES.'"), true);
         Report(QString(), Colours::White, false, true);
@@ -189,19 +194,20 @@ int RQuorvex::LeaveQuadrant(int startRow, int startCol, int distance, double row
                    QuadrantCol),
                Colours::White, false, true);
         if (PastDeadline())
-            return -3;
+            return Steps::MissionFailed;
     }
+    // Still in the starting quadrant: the move ends there, and sets the step itself.
     if (inStartQuadrant)
-        return 0;
+        return Steps::WaitingForCommand;
 
     // Crossing into another quadrant takes one stardate, whatever the warp factor.
     Stardate += 1;
     if (PastDeadline()) {
-        Step = -3;
-        return -3;
+        Step = Steps::MissionFailed;
+        return Steps::MissionFailed;
     }
     ManeuverEnergy(distance);
-    return 2;
+    return Steps::NewQuadrant;
 }
 
 void RQuorvex::ManeuverEnergy(int distance) {
@@ -218,7 +224,7 @@ void RQuorvex::ManeuverEnergy(int distance) {
 void RQuorvex::RepairInFlight(double warp) {
     const double repair = std::min(warp, 1.0);
     bool reported = false;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < Devices::Count; ++i) {
         if (DeviceDamage[i] >= 0)
             continue;
         DeviceDamage[i] += repair;
@@ -230,7 +236,7 @@ void RQuorvex::RepairInFlight(double warp) {
             reported = true;
         }
         Report(DeviceName(i) + QStringLiteral(" REPAIR COMPLETED"), Colours::Green, false, true);
-        if (i == 2)
+        if (i == Devices::LongRangeSensors)
             LongRangeScan();
     }
 }
@@ -239,14 +245,15 @@ void RQuorvex::RepairInFlight(double warp) {
 void RQuorvex::RandomDeviceEvent() {
     if (Random() > 0.2)
         return;
-    const int device = static_cast<int>(std::floor(8 * Random()));
+    const int device = static_cast<int>(std::floor(Devices::Count * Random()));
     const bool damagedBefore = DeviceDamage[device] < 0;
     if (Random() < 0.6) {
         Host.PlayCue(Cues::DeviceDamaged);
         DeviceDamage[device] -= 5 * Random() + 1;
         Report(QStringLiteral("DAMAGE CONTROL REPORT:"), Colours::Red, false, true);
         Report(DeviceName(device) + QStringLiteral(" DAMAGED"), Colours::Red, false, true);
-        if (device == 2 && !damagedBefore && DeviceDamage[2] < 0)
+        if (device == Devices::LongRangeSensors && !damagedBefore &&
+            DeviceDamage[Devices::LongRangeSensors] < 0)
             Host.Screen(RScreen::LongRange).Deactivate();
     } else {
         Host.PlayCue(Cues::RepairChime);
@@ -254,7 +261,8 @@ void RQuorvex::RandomDeviceEvent() {
         Report(QStringLiteral("DAMAGE CONTROL REPORT:"), Colours::Green, false, true);
         Report(DeviceName(device) + QStringLiteral(" STATE OF REPAIR IMPROVED"), Colours::Green,
                false, true);
-        if (device == 2 && damagedBefore && DeviceDamage[2] >= 0)
+        if (device == Devices::LongRangeSensors && damagedBefore &&
+            DeviceDamage[Devices::LongRangeSensors] >= 0)
             LongRangeScan();
     }
 }

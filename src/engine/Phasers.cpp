@@ -6,7 +6,7 @@
 bool RQuorvex::PhaserPanelOpens() {
     if (QuadrantContents().GressiksHere >= 1)
         return true;
-    CrewReport(1, QStringLiteral("SCIENCE OFFICER TALMIR REPORTS 'SENSORS SHOW"),
+    CrewReport(Crew::ScienceOfficer, QStringLiteral("SCIENCE OFFICER TALMIR REPORTS 'SENSORS SHOW"),
                QStringLiteral("  NO ENEMY SHIPS IN THIS QUADRANT.'"), QString(), false);
     return false;
 }
@@ -20,18 +20,18 @@ std::optional<double> RQuorvex::PhaserCommandInput(const QString& typed) const {
 
 void RQuorvex::FirePhasers(double units) {
     QuadrantCounts here = QuadrantContents();
-    Step = 5;
+    Step = Steps::AfterCommand;
     Host.PlayCue(Cues::PhaserShot);
     Report(QStringLiteral("[PHA]"), Colours::White, false, true);
     Report(QStringLiteral("NUMBER OF UNITS TO FIRE: ") + ShortestDecimal(units), Colours::White,
            false, true);
-    Host.Wait(200);
+    Host.Wait(AnimationWaits::PhaserShot);
     Energy -= units;
 
     GressiksFire();
     if (Step < 0)
         return;
-    if (DeviceDamage[7] < 0)
+    if (DeviceDamage[Devices::Computer] < 0)
         units *= Random();
     // Every enemy's share is fixed now: one destroyed does not strengthen the shots at the rest.
     const double share = units / here.GressiksHere;
@@ -65,7 +65,7 @@ void RQuorvex::FirePhasers(double units) {
         Galaxy[QuadrantRow - 1][QuadrantCol - 1] =
             100 * here.GressiksHere + 10 * here.StarbasesHere + here.StarsHere;
         if (GressiksLeft < 1) {
-            Step = -4;
+            Step = Steps::MissionWon;
             return;
         }
     }

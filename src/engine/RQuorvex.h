@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameCodes.h"
 #include "GameHost.h"
 #include "GressikEntry.h"
 #include "QuadrantTable.h"
@@ -76,7 +77,7 @@ public:
     QString DeviceNames;
     QString MapSeparatorLine;
     double RepairTimeExtra = 0;
-    int Step = 1;
+    int Step = Steps::NewMission;
     double Stardate = 0;
     double StartStardate = 0;
     double MissionLength = 0;
@@ -89,12 +90,13 @@ public:
     double Shields = 0;
     int SectorRow = 0, SectorCol = 0;
     int QuadrantRow = 0, QuadrantCol = 0;
-    std::array<double, 8> DeviceDamage{};
+    // By device (one of Devices): negative while damaged.
+    std::array<double, Devices::Count> DeviceDamage{};
     int StarbasesLeft = 0;
     int GressiksLeft = 0;
     int GressiksAtStart = 0;
     int StarbaseRow = 0, StarbaseCol = 0;
-    // What the sector view draws: 0 empty, 1 ship, 2 enemy, 3 starbase, 4 star.
+    // What the sector view draws, one of SectorContents.
     QuadrantTable<int> SectorCodes{};
     RColour ConditionColour = Colours::White;
     QStringList GalaxyMapList;
@@ -242,7 +244,7 @@ private:
     void LogSectorScan();
     QString StatusText(int row) const;
     void ShowShortStatus();
-    QString LongRangeCell(int row, int col);
+    std::optional<int> RecordForScan(int row, int col);
     RColour RecordCellColour(int row, int col, int code) const;
     void ShowDamageReport();
     std::optional<double> TypedCourse(const QString& typed) const;

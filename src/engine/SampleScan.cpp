@@ -1,5 +1,5 @@
 #include "RQuorvex.h"
-#include "TextFormat.h"
+#include "SideScreens.h"
 
 namespace {
 
@@ -27,21 +27,22 @@ void RQuorvex::ShowSampleScan(bool withSample) {
             SetSectorCode(i, j, QStringLiteral("   "));
 
     if (withSample) {
-        Host.Screen(RScreen::Alert)
-            .WriteText(QStringLiteral(" COMBAT AREA    CONDITION RED"), Colours::Red);
+        WriteRedAlert(Host.Screen(RScreen::Alert));
         RTextScreen& status = Host.Screen(RScreen::Status);
         status.Activate();
         for (const SampleSector& sector : SampleQuadrant)
             SetSectorCode(sector.Row - 1, sector.Col - 1, QString::fromUtf16(sector.Symbol));
-        status.WriteLine(QStringLiteral("CAPELLA I"), Colours::White);
-        status.WriteLine(Fmt("STARDATE     %6.1f", 2300.0), Colours::White);
-        status.WriteText(QStringLiteral("CONDITION    "), Colours::White);
-        status.WriteLine(QStringLiteral(" *RED*"), Colours::Red);
-        status.WriteLine(Fmt("QUADRANT      (%d,%d)", 3, 5), Colours::White);
-        status.WriteLine(Fmt("SECTOR        (%d,%d)", 3, 2), Colours::White);
-        status.WriteLine(Fmt("TOTAL ENERGY %6.1f", 2980.0), Colours::White);
-        status.WriteLine(Fmt("TORPEDOES    %6d", 7), Colours::White);
-        status.WriteLine(Fmt("SHIELDS      %6.1f", SampleShields), Colours::White);
+        WriteShortStatus(status, {.QuadrantName = QStringLiteral("CAPELLA I"),
+                                  .Stardate = 2300,
+                                  .Condition = RedCondition,
+                                  .ConditionColour = Colours::Red,
+                                  .QuadrantRow = 3,
+                                  .QuadrantCol = 5,
+                                  .SectorRow = 3,
+                                  .SectorCol = 2,
+                                  .TotalEnergy = 2980,
+                                  .Torpedoes = 7,
+                                  .Shields = SampleShields});
         Shields = SampleShields;
     }
 

@@ -41,14 +41,14 @@ std::pair<int, int> RQuorvex::FindEmptySector() {
 }
 
 void RQuorvex::SetSectorCode(int i, int j, const QString& symbol) {
-    int code = 0;
+    int code = SectorContents::Empty;
     if (symbol == u"<*>")
-        code = 1;
+        code = SectorContents::Ship;
     else if (symbol == u"+++")
-        code = 2;
+        code = SectorContents::Gressik;
     else if (symbol == u">!<")
-        code = 3;
+        code = SectorContents::Starbase;
     else if (symbol == u" * ")
-        code = 4;
+        code = SectorContents::Star;
     SectorCodes[i][j] = code;
 }

@@ -9,7 +9,7 @@ std::optional<double> RQuorvex::ShieldCommandInput(const QString& typed) const {
 }
 
 void RQuorvex::SetShields(double units) {
-    Step = 4;
+    Step = Steps::UpdateButtons;
     Report(QStringLiteral("[SHE]"), Colours::White, false, true);
     Report(Fmt("NUMBER OF UNITS TO SHIELDS: %6.1f", units), Colours::White, false, true);
     if (Shields == units) {

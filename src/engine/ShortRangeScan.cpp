@@ -1,9 +1,8 @@
 #include "RQuorvex.h"
+#include "SideScreens.h"
 #include "TextFormat.h"
 
 namespace {
-
-const QString RedCondition = QStringLiteral(" *RED*");
 
 // A label of the logged scan's status column: nine blanks, the words, blanks up to 26.
 QString StatusLabel(const char* words) {
@@ -40,7 +39,7 @@ void RQuorvex::ShortRangeScan(int dockingTest) {
         ReportCondition(gressiksHere);
     Host.SendSoundState(Condition == RedCondition ? SoundStates::RedAlert : SoundStates::ShipHum);
 
-    if (DeviceDamage[1] < 0) {
+    if (DeviceDamage[Devices::ShortRangeSensors] < 0) {
         Report(QString(), Colours::White, false, false);
         Report(QStringLiteral("*** SHORT RANGE SENSORS ARE OUT ***"), Colours::White, false, false);
         Report(QString(), Colours::White, false, false);
@@ -77,7 +76,7 @@ void RQuorvex::ReportCondition(int gressiksHere) {
         Condition = RedCondition;
         ConditionColour = Colours::Red;
         alert.ClearScreen();
-        alert.WriteText(QStringLiteral(" COMBAT AREA    CONDITION RED"), Colours::Red);
+        WriteRedAlert(alert);
     } else if (Energy < InitialEnergy * 0.1) {
         Condition = QStringLiteral("YELLOW");
         ConditionColour = Colours::Yellow;
@@ -111,13 +110,15 @@ void RQuorvex::LogSectorScan() {
 void RQuorvex::ShowShortStatus() {
     RTextScreen& status = Host.Screen(RScreen::Status);
     status.ClearScreen();
-    status.WriteLine(QuadrantName, Colours::White);
-    status.WriteLine(Fmt("STARDATE     %6.1f", Stardate), Colours::White);
-    status.WriteText(QStringLiteral("CONDITION    "), Colours::White);
-    status.WriteLine(Condition, ConditionColour);
-    status.WriteLine(Fmt("QUADRANT      (%d,%d)", QuadrantRow, QuadrantCol), Colours::White);
-    status.WriteLine(Fmt("SECTOR        (%d,%d)", SectorRow, SectorCol), Colours::White);
-    status.WriteLine(Fmt("TOTAL ENERGY %6.1f", Energy + Shields), Colours::White);
-    status.WriteLine(Fmt("TORPEDOES    %6d", Torpedoes), Colours::White);
-    status.WriteLine(Fmt("SHIELDS      %6.1f", Shields), Colours::White);
+    WriteShortStatus(status, {.QuadrantName = QuadrantName,
+                              .Stardate = Stardate,
+                              .Condition = Condition,
+                              .ConditionColour = ConditionColour,
+                              .QuadrantRow = QuadrantRow,
+                              .QuadrantCol = QuadrantCol,
+                              .SectorRow = SectorRow,
+                              .SectorCol = SectorCol,
+                              .TotalEnergy = Energy + Shields,
+                              .Torpedoes = Torpedoes,
+                              .Shields = Shields});
 }

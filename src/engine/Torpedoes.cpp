@@ -6,14 +6,15 @@
 std::optional<double> RQuorvex::TorpedoCommandInput(const QString& typed) {
     const std::optional<double> course = TypedCourse(typed);
     if (!course)
-        CrewReport(5, QStringLiteral(" ENSIGN VASSOV REPORTS, 'INCORRECT COURSE DATA, SIR!'"),
+        CrewReport(Crew::Navigator,
+                   QStringLiteral(" ENSIGN VASSOV REPORTS, 'INCORRECT COURSE DATA, SIR!'"),
                    QString(), QString(), false);
     return course;
 }
 
 void RQuorvex::FireTorpedo(double course) {
     QuadrantCounts here = QuadrantContents();
-    Step = 5;
+    Step = Steps::AfterCommand;
     Host.PlayCue(Cues::TorpedoLaunch);
     Report(QStringLiteral("[TOR]"), Colours::White, false, true);
     Report(QStringLiteral("COURSE ") + ShortestDecimal(course), Colours::White, false, true);
@@ -40,7 +41,7 @@ void RQuorvex::FireTorpedo(double course) {
             ShowExplosion(row, col);
             --here.GressiksHere;
             if (--GressiksLeft < 1) {
-                Step = -4;
+                Step = Steps::MissionWon;
                 return;
             }
             for (GressikEntry& gressik : Gressiks) {
@@ -70,7 +71,7 @@ void RQuorvex::FireTorpedo(double course) {
                 Report(
                     QStringLiteral("   AND SENTENCED TO 99 STARDATES AT HARD LABOR ON CYGNUS 12!!"),
                     Colours::White, false, true);
-                Step = -3;
+                Step = Steps::MissionFailed;
                 return;
             }
             Report(QStringLiteral("HALCYRON COMMAND REVIEWING YOUR RECORD TO CONSIDER"),
@@ -83,11 +84,11 @@ void RQuorvex::FireTorpedo(double course) {
 
         // The torpedo shows on each free sector it crosses; the flight takes its time even
         // when the sensors cannot draw it.
-        SectorCodes[row - 1][col - 1] = 5;
-        if (DeviceDamage[1] >= 0)
+        SectorCodes[row - 1][col - 1] = SectorContents::Torpedo;
+        if (DeviceDamage[Devices::ShortRangeSensors] >= 0)
             Host.RepaintSectorView();
-        Host.Wait(200);
-        SectorCodes[row - 1][col - 1] = 0;
+        Host.Wait(AnimationWaits::TorpedoStep);
+        SectorCodes[row - 1][col - 1] = SectorContents::Empty;
     }
 
     Galaxy[QuadrantRow - 1][QuadrantCol - 1] =

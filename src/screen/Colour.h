@@ -13,4 +13,6 @@ constexpr RColour Yellow = 65535;
 constexpr RColour Cyan = 16776960;
 constexpr RColour SkyBlue = 15780518;
 constexpr RColour Silver = 12632256;
+constexpr RColour Teal = 8421376;
+constexpr RColour Maroon = 128;
 } // namespace Colours

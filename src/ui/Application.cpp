@@ -45,7 +45,8 @@ void SetUpApplication(QApplication& application) {
     application.setApplicationName(ProgramName);
     // The id names the desktop entry, so the desktop matches the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEX_APP_ID));
-    // DejaVu Sans stands in for the design font, at the design's 11 pixels.
+    // DejaVu Sans stands in for the font the windows' .ui layouts were drawn in, at its 11
+    // pixels at scale 1.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     application.setFont(font);

@@ -9,7 +9,8 @@
 class QApplication;
 class QCoreApplication;
 
-// What every window of the game expects of the application: its name, the design font,
+// What every window of the game expects of the application: its name, the font of the
+// windows' layouts,
 // and the program icon and desktop entry that the desktop shows beside its windows.
 void SetUpApplication(QApplication& application);
 // Gives every window of the game the game's icon.

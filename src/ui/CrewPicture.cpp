@@ -1,27 +1,33 @@
 #include "CrewPicture.h"
 
 #include "DrawingRatio.h"
+#include "GameCodes.h"
 #include "Pictures.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 struct CrewMember {
+    int Crew;
     int Portrait;
     const char* Officer; // as a screen reader announces the portrait
 };
 
-// By crew index: captain, science officer, chief engineer, helm, communications,
-// navigator.
-constexpr std::array<CrewMember, 6> CrewMembers{{{119, "The captain"},
-                                                 {121, "Science officer TALMIR"},
-                                                 {120, "Chief engineer BRODDEN"},
-                                                 {116, "Helm officer OKIMA"},
-                                                 {117, "Communications officer NAVESH"},
-                                                 {118, "Navigator VASSOV"}}};
+// In the order of the crew numbers.
+constexpr std::array<CrewMember, Crew::Count> CrewMembers{
+    {{Crew::Captain, 119, "The captain"},
+     {Crew::ScienceOfficer, 121, "Science officer TALMIR"},
+     {Crew::ChiefEngineer, 120, "Chief engineer BRODDEN"},
+     {Crew::HelmOfficer, 116, "Helm officer OKIMA"},
+     {Crew::CommunicationsOfficer, 117, "Communications officer NAVESH"},
+     {Crew::Navigator, 118, "Navigator VASSOV"}}};
+static_assert(std::all_of(CrewMembers.begin(), CrewMembers.end(), [](const CrewMember& member) {
+    return &CrewMembers[member.Crew] == &member;
+}));
 
 } // namespace
 

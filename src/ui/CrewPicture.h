@@ -13,7 +13,7 @@ public:
     QImage CrewPicture;
     bool CrewPictureShown = false;
 
-    // Loads the portrait of crew member 0 to 5 and shows it before returning.
+    // Loads the portrait of a crew member (one of Crew) and shows it before returning.
     void ShowCrewMember(int crew);
 
 protected:

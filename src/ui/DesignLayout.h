@@ -9,6 +9,13 @@
 
 class QWidget;
 
+// The design is the main window as TForm1.ui lays it out, at scale 1: a client area of
+// MainWindowSize (1018 x 740, the game's original proportions) with every control at its
+// place and size and in its font there. One design pixel is one pixel of that layout.
+// A control's design geometry is its rectangle in that layout, in design pixels, as it
+// stood when the control was adopted (or as Move last set it). The design scale is how
+// many window pixels one design pixel takes now.
+
 // A font of the given family at a size in design pixels.
 QFont DesignFont(const QString& family, int pixels);
 
@@ -35,7 +42,7 @@ public:
     // Where the design's top-left corner is in the window.
     QPoint Origin() const { return OriginNow; }
 
-    // Where and how large widget is in the design.
+    // The design geometry of widget: where and how large it is in the design.
     QRect DesignGeometry(const QWidget& widget) const;
     // Moves widget to a new place in the design, and shows it there.
     void Move(QWidget& widget, QPoint designPosition);

@@ -26,7 +26,8 @@ void TForm1::ReplaceTorpedoRows(const QStringList& rows) {
     }
     for (int i = 0; i < rows.size(); ++i) {
         auto* label = new QLabel(rows[i], TabSheet3);
-        // Wider than the design's 185 pixels, so the distance shows whole in our font.
+        // Wider than the 185 pixels the row was laid out with, so the distance shows whole in
+        // our font.
         label->setGeometry(12, 50 + 24 * i, 205, 21);
         label->setStyleSheet(QStringLiteral("color: white;"));
         label->setFont(DesignFont(QStringLiteral("DejaVu Sans"), 10));

@@ -5,7 +5,7 @@
 // "LOG": between missions the player may first pick a saved log; then the log book
 // shows what the log holds, if anything.
 void TForm1::SpeedButton1Click() {
-    if (Button5->isVisibleTo(this)) {
+    if (BetweenMissions()) {
         TForm7 form7(*Game, this);
         form7.exec();
     }

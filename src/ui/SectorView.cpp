@@ -10,9 +10,20 @@
 
 namespace {
 
-// Source pictures of SectorPictures and whether each is drawn with its key left out.
-constexpr std::array<std::pair<int, bool>, 6> SectorSources{
-    {{102, false}, {103, true}, {104, true}, {105, true}, {106, true}, {101, false}}};
+// The source picture of each of SectorPictures and whether it is drawn with its key left
+// out, in their order.
+struct RSectorSource {
+    int Code;
+    int Picture;
+    bool Keyed;
+};
+constexpr std::array<RSectorSource, 6> SectorSources{{{RSectorView::GlowPicture, 102, false},
+                                                      {SectorContents::Ship, 103, true},
+                                                      {SectorContents::Gressik, 104, true},
+                                                      {SectorContents::Starbase, 105, true},
+                                                      {SectorContents::Star, 106, true},
+                                                      {SectorContents::Torpedo, 101, false}}};
+static_assert(SectorSources.size() == std::tuple_size_v<decltype(RSectorView::SectorPictures)>);
 // The explosion frames in time order; the last few sparks are picture 107.
 constexpr std::array<int, 9> ExplosionSources{108, 109, 110, 111, 112, 113, 114, 115, 107};
 
@@ -71,10 +82,9 @@ void RSectorView::PreparePictures() {
     const QSize device = DeviceSize();
     PreparedSize = device;
     const QSize sector(device.width() / 8, device.height() / 8);
-    for (std::size_t i = 0; i < SectorSources.size(); ++i) {
-        const auto [number, keyed] = SectorSources[i];
-        SectorPictures[i] = SectorPicture(number, sector, keyed, PreparedRatio);
-    }
+    for (const RSectorSource& source : SectorSources)
+        SectorPictures.at(source.Code) =
+            SectorPicture(source.Picture, sector, source.Keyed, PreparedRatio);
     for (std::size_t i = 0; i < ExplosionSources.size(); ++i)
         ExplosionPictures[i] = SectorPicture(ExplosionSources[i], sector, false, PreparedRatio);
 }
@@ -122,16 +132,18 @@ void RSectorView::Compose() {
 }
 
 void RSectorView::DrawSector(int code, int x, int y) {
-    if (code == 1) {
+    if (code == SectorContents::Ship) {
         const QRgb glow = GlowColour(*Shields);
-        CombineInto(Composed, SectorPictures[0], x, y,
+        CombineInto(Composed, SectorPictures[GlowPicture], x, y,
                     [glow](QRgb, QRgb over) { return Scaled(over, glow); });
-        DrawKeyed(Composed, SectorPictures[1], x, y);
-    } else if (code >= 2 && code <= 4) {
+        DrawKeyed(Composed, SectorPictures[SectorContents::Ship], x, y);
+    } else if (code == SectorContents::Gressik || code == SectorContents::Starbase ||
+               code == SectorContents::Star) {
         DrawKeyed(Composed, SectorPictures[code], x, y);
-    } else if (code == 5) {
-        DrawOr(Composed, SectorPictures[5], x, y);
-    } else if (code >= 11 && code <= 19) {
-        DrawOr(Composed, ExplosionPictures[code - 11], x, y);
+    } else if (code == SectorContents::Torpedo) {
+        DrawOr(Composed, SectorPictures[SectorContents::Torpedo], x, y);
+    } else if (code >= SectorContents::FirstExplosionFrame &&
+               code <= SectorContents::LastExplosionFrame) {
+        DrawOr(Composed, ExplosionPictures[code - SectorContents::FirstExplosionFrame], x, y);
     }
 }

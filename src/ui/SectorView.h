@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameCodes.h"
 #include "OutOfOrderHatch.h"
 #include "QuadrantTable.h"
 
@@ -24,11 +25,12 @@ public:
     // The game's sector codes and shield energy; the view draws nothing until both are set.
     const QuadrantTable<int>* Codes = nullptr;
     const double* Shields = nullptr;
-    // One sector each, in device pixels: the ship's glow, the ship, an enemy, a starbase, a
-    // star, a torpedo.
-    std::array<QImage, 6> SectorPictures;
+    // One sector each, in device pixels, by the sector code they show: the ship, an enemy,
+    // a starbase, a star, a torpedo; in the empty sector's place, the ship's glow.
+    std::array<QImage, SectorContents::Torpedo + 1> SectorPictures;
+    static constexpr int GlowPicture = SectorContents::Empty;
     // One sector each, in device pixels: the explosion frames in time order.
-    std::array<QImage, 9> ExplosionPictures;
+    std::array<QImage, SectorContents::ExplosionFrames> ExplosionPictures;
 
     // Sizes every picture to one eighth of the view's width and height in device pixels.
     // A paint on a screen of another ratio prepares them again.

@@ -1,5 +1,6 @@
 #include "SectorViewAccessible.h"
 
+#include "GameCodes.h"
 #include "SectorView.h"
 #include "TextChangeAnnouncement.h"
 
@@ -15,12 +16,13 @@ struct RSectorThing {
     int Last;
     const char* Word;
 };
-constexpr std::array<RSectorThing, 6> SectorThings{{{1, 1, "ORVANTE"},
-                                                    {2, 2, "GRESSIK"},
-                                                    {3, 3, "STARBASE"},
-                                                    {4, 4, "STAR"},
-                                                    {5, 5, "TORPEDO"},
-                                                    {11, 19, "EXPLOSION"}}};
+constexpr std::array<RSectorThing, 6> SectorThings{
+    {{SectorContents::Ship, SectorContents::Ship, "ORVANTE"},
+     {SectorContents::Gressik, SectorContents::Gressik, "GRESSIK"},
+     {SectorContents::Starbase, SectorContents::Starbase, "STARBASE"},
+     {SectorContents::Star, SectorContents::Star, "STAR"},
+     {SectorContents::Torpedo, SectorContents::Torpedo, "TORPEDO"},
+     {SectorContents::FirstExplosionFrame, SectorContents::LastExplosionFrame, "EXPLOSION"}}};
 
 QAccessibleInterface* SectorViewInterface(const QString&, QObject* object) {
     if (auto* view = dynamic_cast<RSectorView*>(object))

@@ -5,8 +5,8 @@
 class QWidget;
 class RDesignLayout;
 
-// Slides one command panel out from behind the bottom panel, or back behind it, in
-// 5-pixel steps of the design (10 ms apart in the game), shown at the window's scale. The waiting
+// Slides one command panel out from behind the bottom panel, or back behind it, in steps
+// of 5 pixels at scale 1 (10 ms apart in the game), shown at the window's scale. The waiting
 // happens on this thread; every change to a control is carried out on the window's thread, and
 // shown before the next wait.
 class TComPanelSlider : public QThread {

@@ -124,7 +124,7 @@ void TForm1::FormShow() {
     InstructionPage = 0;
 
     Game = std::make_unique<RQuorvex>(MessageScreen, *this, Random);
-    SoundState = -1;
+    SoundState = SoundStates::Silence;
     PaintBox1->Codes = &Game->SectorCodes;
     PaintBox1->Shields = &Game->Shields;
     LoadCareer();
@@ -159,7 +159,7 @@ void TForm1::FinishStartUp() {
         QMessageBox::warning(this, QStringLiteral("Quorvex"), std::exchange(CareerProblem, {}));
 }
 
-// The design's places, worked out on the design's client area; the window then shows them
+// The places at scale 1, worked out on the client area of TForm1.ui; the window then shows them
 // at its own scale.
 void TForm1::LayOutPanels() {
     const int clientWidth = MainWindowSize.width();
@@ -277,6 +277,11 @@ void TForm1::SetNavGlyphDamaged(bool damaged) {
 void TForm1::ShowBetweenMissionButtons(bool shown) {
     Button5->setVisible(shown);
     Button6->setVisible(shown);
+}
+
+// "New Mission" shows exactly while no mission runs.
+bool TForm1::BetweenMissions() const {
+    return Button5->isVisibleTo(this);
 }
 
 void TForm1::SetMapLabel(const QString& caption) {

@@ -38,7 +38,7 @@ public:
     RQVScreen* MessageScreen = nullptr;
     RQVScreen* GalaxyScreen = nullptr;
     std::unique_ptr<RQuorvex> Game;
-    // Shows the design at the window's size; made at start-up.
+    // Shows the layout of TForm1.ui at the window's size; made at start-up.
     std::unique_ptr<RDesignLayout> Layout;
     std::unique_ptr<RCareerRecord> Career;
     // The library computer's torpedo-data rows, one per live enemy ship.
@@ -49,7 +49,7 @@ public:
     // The walkthrough's page that the next press of "Explain Instructions" shows.
     int InstructionPage = 0;
     // The state the game sends when it links to the sound server (silence).
-    int SoundState = -1;
+    int SoundState = SoundStates::Silence;
     // The process id of the sound server this window started, -1 if none runs.
     qint64 SoundServerProcess = -1;
     // Whether the game has opened its conversation with the sound server.
@@ -57,7 +57,7 @@ public:
     // Whether the player has turned the sound off.
     bool Muted = false;
     // The state the game last asked the sound server for, heard again on unmuting.
-    int GameSoundState = -1;
+    int GameSoundState = SoundStates::Silence;
     // Whether a sound server has failed once: the player was told, and a new one started.
     bool SoundServerReplaced = false;
     // Whether the game plays on without a sound server, after the new one failed too.
@@ -126,6 +126,8 @@ public:
 
     // True while a panel is sliding.
     bool Sliding() const;
+    // True while no mission runs: before the first, and after each mission end.
+    bool BetweenMissions() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,14 +1,14 @@
+#include "SideScreens.h"
 #include "TForm1.h"
-#include "TextFormat.h"
 
 #include <iterator>
 #include <vector>
 
 namespace {
 
-constexpr RColour Body = 15780518;
-constexpr RColour Heading = 8421376;
-constexpr RColour Silver = 12632256;
+constexpr RColour Body = Colours::SkyBlue;
+constexpr RColour Heading = Colours::Teal;
+constexpr RColour Silver = Colours::Silver;
 
 // One write of a page: a line, or a text that the next write continues on its row.
 struct PageWrite {
@@ -158,46 +158,30 @@ enum WalkthroughPage {
 static_assert(std::size(Pages) == ComputerPage + 1);
 
 // The sample long-range scan: quadrants 2 to 4 down and 4 to 6 across, the ship in 3,5.
-constexpr int SampleScan[3][3] = {{5, 4, 107}, {10, 113, 8}, {4, 305, 1}};
+constexpr int SampleRow = 3;
+constexpr int SampleCol = 5;
+const RLongRangeCodes SampleCodes = {{{5, 4, 107}, {10, 113, 8}, {4, 305, 1}}};
 
 void ShowSampleLongRangeScan(RTextScreen& screen) {
-    const QString dots(19, u'.');
-    screen.WriteLine(QStringLiteral("LONG RANGE SENSOR"), Colours::White);
-    screen.WriteLine(QString(), Colours::White);
-    screen.WriteLine(Fmt("QUADRANT %d,%d", 3, 5), Colours::White);
-    screen.WriteLine(dots, Colours::White);
-    for (int row = 0; row < 3; ++row) {
-        screen.WriteText(QStringLiteral(": "), Colours::White);
-        for (int col = 0; col < 3; ++col) {
-            const int code = SampleScan[row][col];
-            screen.WriteText(Fmt("%03d ", code),
-                             RQuorvex::QuadrantCodeColour(code, row == 1 && col == 1));
-        }
-        screen.WriteLine(QStringLiteral(":"), Colours::White);
-        screen.WriteLine(dots, Colours::White);
-    }
+    WriteLongRangeScan(screen, SampleRow, SampleCol, SampleCodes,
+                       RLongRangeColons::BeforeFirstCell);
 }
 
-struct SampleDevice {
-    const char* Name;
-    double State;
-};
+// One device damaged, one a little above the mark.
+constexpr std::array<double, Devices::Count> SampleDamage = [] {
+    std::array<double, Devices::Count> damage{};
+    damage[Devices::LongRangeSensors] = -0.234;
+    damage[Devices::ShieldControl] = 0.082;
+    return damage;
+}();
 
 // The game learns its device names only when a mission is set up, and the walkthrough
-// runs before that.
-constexpr SampleDevice SampleDevices[] = {
-    {"WARP ENGINES", 0}, {"S.R. SENSORS", 0}, {"L.R. SENSORS", -0.234}, {"PHASER CNTRL", 0},
-    {"PHOTON TUBES", 0}, {"DAMAGE CNTRL", 0}, {"SHIELD CNTRL", 0.082},  {"COMPUTER    ", 0},
-};
-
+// runs before that: the sample takes them from the table the set-up uses.
 void ShowSampleDamageReport(RTextScreen& screen) {
-    screen.WriteLine(QStringLiteral("DEVICE         STATE OF REPAIR"), Colours::White);
-    for (const SampleDevice& device : SampleDevices) {
-        const bool damaged = device.State < 0;
-        screen.WriteLine(QLatin1String(device.Name) + Fmt("  %6.3f", device.State) +
-                             (damaged ? QStringLiteral(" DAMAGED") : QString()),
-                         damaged ? Colours::Red : Colours::White);
-    }
+    std::array<QString, Devices::Count> names;
+    for (int i = 0; i < Devices::Count; ++i)
+        names[i] = Devices::Names[i].toString();
+    WriteLines(screen, DamageReportLines(names, SampleDamage));
 }
 
 // Each page that explains a display fills it with its sample and empties the one before.

@@ -3,9 +3,9 @@
 class QWidget;
 
 // Shows the main window as the player left it, if that still fits a screen: its size,
-// place and full-screen state. Otherwise, as at the first start, at the largest size of
-// the design that fits the screen's available area with the window's frame, at its top
-// left corner.
+// place and full-screen state. Otherwise, as at the first start, at the largest size in
+// the game's original proportions (MainWindowSize) that fits the screen's available area
+// with the window's frame, at its top left corner.
 void ShowMainWindow(QWidget& window);
 
 // Keeps the window's size, place and full-screen state for the next start.

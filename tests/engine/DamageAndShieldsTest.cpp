@@ -21,8 +21,8 @@ private slots:
     void DamageReportListsEveryDevice() {
         QuietMission f;
         RQuorvex& game = f.Game;
-        game.DeviceDamage[2] = -1.25;
-        game.DeviceDamage[7] = 0.5;
+        game.DeviceDamage[Devices::LongRangeSensors] = -1.25;
+        game.DeviceDamage[Devices::Computer] = 0.5;
         const qsizetype first = f.Lines.size();
         game.DamageReport();
 
@@ -35,7 +35,7 @@ private slots:
             QCOMPARE(f.Host.Damage.RowText(row).trimmed(), lines[row]);
         QCOMPARE(f.Host.Damage.At(3, 0).Colour, Colours::Red);
         QCOMPARE(f.Host.Damage.At(4, 0).Colour, Colours::White);
-        QCOMPARE(game.Step, 4);
+        QCOMPARE(game.Step, Steps::UpdateButtons);
         // Nothing is offered away from a starbase, and nothing reaches the message screen.
         QVERIFY(f.Host.Questions.isEmpty());
     }
@@ -86,31 +86,31 @@ private slots:
         QVERIFY(f.Host.Questions.isEmpty());
 
         // Declined: the damage stays and the offer comes back at the next report.
-        game.DeviceDamage[4] = -1;
-        game.Step = 3;
+        game.DeviceDamage[Devices::PhotonTubes] = -1;
+        game.Step = Steps::Rescan;
         const qsizetype first = f.Lines.size();
         game.RunMissionFlow();
         QCOMPARE(f.Host.Questions.size(), 1);
         QVERIFY(f.LinesFrom(first).contains("NO AUTHORIZATION FOR THE REPAIR ORDER"));
-        QCOMPARE(game.DeviceDamage[4], -1.0);
+        QCOMPARE(game.DeviceDamage[Devices::PhotonTubes], -1.0);
         QCOMPARE(game.Stardate, 3000.0);
 
         // Accepted: the report is drawn again with every device mended.
         f.Host.Answers = {true};
-        game.Step = 3;
+        game.Step = Steps::Rescan;
         game.RunMissionFlow();
         QCOMPARE(f.Host.Questions.size(), 2);
-        QCOMPARE(game.DeviceDamage[4], 0.0);
+        QCOMPARE(game.DeviceDamage[Devices::PhotonTubes], 0.0);
         QCOMPARE(f.Host.Damage.RowText(5).trimmed(), QStringLiteral("PHOTON TUBES   0.000"));
-        QCOMPARE(game.Step, 0);
+        QCOMPARE(game.Step, Steps::WaitingForCommand);
     }
 
     void DamageControlOutStillAllowsRepairs() {
         DockedMission f;
         RQuorvex& game = f.Game;
         const QStringList before = f.ScreenRows(f.Host.Damage);
-        game.DeviceDamage[5] = -1;
-        game.DeviceDamage[2] = -3;
+        game.DeviceDamage[Devices::DamageControl] = -1;
+        game.DeviceDamage[Devices::LongRangeSensors] = -3;
 
         // Declined: only the log says the report is unavailable, under the hatch the old report
         // stays.
@@ -146,10 +146,10 @@ private slots:
         DockedMission f;
         RQuorvex& game = f.Game;
         game.Stardate = stardate;
-        game.DeviceDamage[0] = -1;
+        game.DeviceDamage[Devices::WarpEngines] = -1;
         game.RepairTimeExtra = 0.3;
         f.Host.Answers = {true};
-        game.Step = 3;
+        game.Step = Steps::Rescan;
         QCOMPARE(game.RunMissionFlow(), step);
         QCOMPARE(game.Stardate, stardate + 0.4 + 0.1);
         QCOMPARE(f.Host.BetweenMissionButtonsShown, step < 0);
@@ -195,7 +195,7 @@ private slots:
         game.SetShields(1000);
         QCOMPARE(game.Energy, 2000.0);
         QCOMPARE(game.Shields, 1000.0);
-        QCOMPARE(game.Step, 4);
+        QCOMPARE(game.Step, Steps::UpdateButtons);
         QCOMPARE(f.LinesFrom(first).mid(0, 5),
                  (QStringList{"[SHE]", "NUMBER OF UNITS TO SHIELDS: 1000.0",
                               "DEFLECTOR CONTROL ROOM REPORT:",
@@ -213,8 +213,8 @@ private slots:
         game.SetShields(3000);
         QCOMPARE(game.Energy, 0.0);
         QCOMPARE(game.RunMissionFlow(), 0);
-        game.DeviceDamage[6] = -1;
-        game.Step = 4;
+        game.DeviceDamage[Devices::ShieldControl] = -1;
+        game.Step = Steps::UpdateButtons;
         QCOMPARE(game.RunMissionFlow(), -3);
     }
 };

@@ -25,7 +25,7 @@ private slots:
         f.Game.GressiksFire();
         QCOMPARE(f.LinesFrom(first), QStringList{"STAR BASE SHIELDS PROTECT THE ORVANTE"});
         QCOMPARE(f.Game.Shields, 0.0);
-        QCOMPARE(f.Game.Step, 0);
+        QCOMPARE(f.Game.Step, Steps::WaitingForCommand);
     }
 
     void LiveEnemiesFireInSlotOrder() {
@@ -44,7 +44,7 @@ private slots:
                                                   "      (SHIELDS DOWN TO  750.0 UNITS.)",
                                                   "110.0 UNIT HIT ON ORVANTE FROM SECTOR 4,6",
                                                   "      (SHIELDS DOWN TO  640.0 UNITS.)"}));
-        QCOMPARE(game.Step, 0);
+        QCOMPARE(game.Step, Steps::WaitingForCommand);
     }
 
     // An enemy at distance 1 with u = 0 hits with twice its energy.
@@ -52,7 +52,7 @@ private slots:
         QTest::addColumn<double>("energy");
         QTest::addColumn<double>("shields");
         QTest::addColumn<std::vector<double>>("draws");
-        QTest::addColumn<double>("damage"); // of device 3, 0 when nothing breaks
+        QTest::addColumn<double>("damage"); // of the phaser control, 0 when nothing breaks
         QTest::newRow("hit 19.9") << 9.95 << 500.0 << std::vector<double>{0} << 0.0;
         QTest::newRow("hit 20, v 0.6")
             << 10.0 << 500.0 << std::vector<double>{0, 0.6, 0.5, DrawFor(4)} << 0.25 + 20.0 / 480;
@@ -77,9 +77,9 @@ private slots:
         f.AddDraws(draws);
         const qsizetype first = f.Lines.size();
         game.GressiksFire();
-        QCOMPARE(game.Step, 0);
+        QCOMPARE(game.Step, Steps::WaitingForCommand);
         QCOMPARE(game.Shields, shields - 2 * energy);
-        QVERIFY(qFuzzyCompare(1 - game.DeviceDamage[3], 1 + damage));
+        QVERIFY(qFuzzyCompare(1 - game.DeviceDamage[Devices::PhaserControl], 1 + damage));
         const QStringList lines = f.LinesFrom(first);
         QCOMPARE(lines.size(), damage > 0 ? 3 : 2);
         if (damage > 0) {
@@ -99,7 +99,7 @@ private slots:
         const qsizetype first = f.Lines.size();
         game.GressiksFire(); // the second enemy would need a draw of its own
         QCOMPARE(f.LinesFrom(first), QStringList{"400.0 UNIT HIT ON ORVANTE FROM SECTOR 4,5"});
-        QCOMPARE(game.Step, -2);
+        QCOMPARE(game.Step, Steps::ShipDestroyed);
         QCOMPARE(game.Shields, -300.0);
     }
 
@@ -117,11 +117,11 @@ private slots:
         RQuorvex& game = f.Game;
         f.AddGressik(0, 4, 5, 10);
         game.Shields = 500;
-        game.DeviceDamage[2] = before;
+        game.DeviceDamage[Devices::LongRangeSensors] = before;
         QVERIFY(f.Host.LongRange.Active);
         f.AddDraws({0, 0.1, 0, DrawFor(3)});
         game.GressiksFire();
-        QVERIFY(game.DeviceDamage[2] < before);
+        QVERIFY(game.DeviceDamage[Devices::LongRangeSensors] < before);
         QCOMPARE(f.Host.LongRange.Active, active);
     }
 };

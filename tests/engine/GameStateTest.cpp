@@ -39,7 +39,7 @@ private slots:
         {
             RQuorvex game(&host.Message, host, random);
             QCOMPARE(host.Message.RowText(0).trimmed(), QString());
-            QCOMPARE(game.Step, 1);
+            QCOMPARE(game.Step, Steps::NewMission);
             QCOMPARE(game.SectorMap[2], QString(72, u' '));
             host.Message.WriteLine(QStringLiteral("MORE"), Colours::White);
         }
@@ -87,7 +87,10 @@ private slots:
     void SectorCodesFromSymbols() {
         GameFixture f(std::vector<double>{});
         const QStringList symbols = {"<*>", "+++", ">!<", " * ", "   ", "xyz", "<*"};
-        const int codes[] = {1, 2, 3, 4, 0, 0, 0};
+        const int codes[] = {SectorContents::Ship,     SectorContents::Gressik,
+                             SectorContents::Starbase, SectorContents::Star,
+                             SectorContents::Empty,    SectorContents::Empty,
+                             SectorContents::Empty};
         for (int i = 0; i < symbols.size(); ++i) {
             f.Game.SetSectorCode(1, i, symbols[i]);
             QCOMPARE(f.Game.SectorCodes[1][i], codes[i]);

@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(game.Torpedoes, 10);
         QCOMPARE(game.Shields, 0.0);
         QCOMPARE(game.RepairTimeExtra, 0.45);
-        QCOMPARE(game.Step, 0);
+        QCOMPARE(game.Step, Steps::WaitingForCommand);
         // Only the long-range block around 2,7 (and the ship's own quadrant) is recorded.
         for (int row = 1; row <= 8; ++row)
             for (int col = 1; col <= 8; ++col)
@@ -159,7 +159,7 @@ private slots:
         game.QuadrantCol = 5;
         game.Galaxy[7][4] = enemies * 100 + 1;
         game.Shields = shields;
-        game.Step = 2;
+        game.Step = Steps::NewQuadrant;
         std::vector<double> draws = {0};
         for (int i = 0; i <= enemies; ++i) {
             const auto sector = Sectors({{1, i + 1}});
@@ -171,7 +171,7 @@ private slots:
 
         QCOMPARE(f.Lines.mid(first, 3), (QStringList{"", "NOW ENTERING SPICA I QUADRANT ...", ""}));
         QCOMPARE(f.Lines.value(first + 3) == QStringLiteral("   SHIELDS DANGEROUSLY LOW"), warned);
-        QCOMPARE(game.Step, 0);
+        QCOMPARE(game.Step, Steps::WaitingForCommand);
     }
 
     void WaitingAndEndedFlowsRunNoStage() {
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(f.Lines.size(), lines);
 
         // A negative step goes straight to the mission end, which reports only the ending.
-        f.Game.Step = -2;
+        f.Game.Step = Steps::ShipDestroyed;
         f.Host.BetweenMissionButtonsShown = false;
         QCOMPARE(f.Game.RunMissionFlow(), -2);
         QVERIFY(f.Host.BetweenMissionButtonsShown);
@@ -217,12 +217,12 @@ private slots:
         game.MessageScreen = &reports;
         game.Shields = shields;
         game.Energy = energy;
-        game.DeviceDamage[6] = shieldControlDamaged ? -1 : 0;
-        game.Step = 4;
+        game.DeviceDamage[Devices::ShieldControl] = shieldControlDamaged ? -1 : 0;
+        game.Step = Steps::UpdateButtons;
         const qsizetype first = f.Lines.size();
         game.RunMissionFlow();
 
-        QCOMPARE(game.Step, stranded ? -3 : 0);
+        QCOMPARE(game.Step, stranded ? Steps::MissionFailed : Steps::WaitingForCommand);
         if (stranded) {
             QCOMPARE(f.LinesFrom(first),
                      (QStringList{"** FATAL ERROR **", "YOU'VE JUST STRANDED YOUR SHIP IN SPACE!!",
@@ -248,7 +248,7 @@ private slots:
             QVERIFY(f.Host.ButtonEnabled[button]);
 
         game.DeviceDamage = {-1, 0, 0, -0.5, 0, 0, -2, -0.1};
-        game.Step = 4;
+        game.Step = Steps::UpdateButtons;
         game.RunMissionFlow();
         QVERIFY(f.Host.NavGlyphDamaged);
         QVERIFY(f.Host.ButtonEnabled[RCommandButton::Nav]);
@@ -260,7 +260,7 @@ private slots:
         // Working photon tubes with no torpedoes left still disable TOR.
         game.DeviceDamage.fill(0);
         game.Torpedoes = 0;
-        game.Step = 4;
+        game.Step = Steps::UpdateButtons;
         game.RunMissionFlow();
         QVERIFY(!f.Host.NavGlyphDamaged);
         QVERIFY(!f.Host.ButtonEnabled[RCommandButton::Tor]);
@@ -271,7 +271,7 @@ private slots:
         QuietMission f;
         RQuorvex& game = f.Game;
         game.Rating = 850;
-        game.Step = -4;
+        game.Step = Steps::MissionWon;
         game.MissionsPlayed = 3;
         f.AddDraws(QuietGalaxy().List());
         f.AddDraws(QuietEntry());
@@ -279,7 +279,7 @@ private slots:
 
         QCOMPARE(game.Rating, 0);
         QCOMPARE(game.MissionsPlayed, 3);
-        QCOMPARE(game.Step, 0);
+        QCOMPARE(game.Step, Steps::WaitingForCommand);
         QCOMPARE(f.Host.SoundLinks, 2);
         // The log holds only the new mission, which starts with its orders.
         QCOMPARE(game.Log.size(), 1);

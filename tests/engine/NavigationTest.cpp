@@ -75,7 +75,7 @@ private slots:
         NavigationMission f;
         RQuorvex& game = f.Game;
         if (enginesDamaged)
-            game.DeviceDamage[0] = -1;
+            game.DeviceDamage[Devices::WarpEngines] = -1;
         const qsizetype lines = f.Lines.size();
         const int step = game.Step;
 
@@ -91,7 +91,8 @@ private slots:
         } else {
             QVERIFY(!order);
             QCOMPARE(f.Host.Cues, QList<int>{130});
-            QCOMPARE(f.Host.CrewPicture, refusal[1].contains("OKIMA") ? 3 : 2);
+            QCOMPARE(f.Host.CrewPicture,
+                     refusal[1].contains("OKIMA") ? Crew::HelmOfficer : Crew::ChiefEngineer);
         }
     }
 
@@ -124,7 +125,7 @@ private slots:
         QCOMPARE(game.SectorCol, col);
         QVERIFY(game.SectorHolds(row, col, "<*>"));
         QVERIFY(game.SectorHolds(4, 4, "   "));
-        QCOMPARE(game.Step, 3);
+        QCOMPARE(game.Step, Steps::Rescan);
         QCOMPARE(game.Stardate, 3000.2);
         QCOMPARE(game.Energy, 3000.0 - 12);
     }
@@ -140,18 +141,23 @@ private slots:
         QTest::addColumn<QList<int>>("arrival"); // quadrant row, col, sector row, col
         QTest::addColumn<double>("stardate");
         QTest::addColumn<int>("result");
-        QTest::newRow("warp 1, course 1")
-            << 3 << 3 << 4 << 5 << 8 << 0.0 << 1.0 << QList<int>{3, 4, 4, 5} << 3000.0 << 2;
+        QTest::newRow("warp 1, course 1") << 3 << 3 << 4 << 5 << 8 << 0.0 << 1.0
+                                          << QList<int>{3, 4, 4, 5} << 3000.0 << Steps::NewQuadrant;
         QTest::newRow("column 32 is sector 8 of quadrant column 3")
-            << 3 << 2 << 4 << 8 << 8 << 0.0 << 1.0 << QList<int>{3, 3, 4, 8} << 3000.0 << 2;
+            << 3 << 2 << 4 << 8 << 8 << 0.0 << 1.0 << QList<int>{3, 3, 4, 8} << 3000.0
+            << Steps::NewQuadrant;
         QTest::newRow("row 24 is sector 8 of quadrant row 2")
-            << 3 << 5 << 1 << 6 << 1 << -1.0 << 0.0 << QList<int>{2, 5, 8, 6} << 3000.0 << 2;
+            << 3 << 5 << 1 << 6 << 1 << -1.0 << 0.0 << QList<int>{2, 5, 8, 6} << 3000.0
+            << Steps::NewQuadrant;
         QTest::newRow("course 6 at warp 1.5")
-            << 5 << 5 << 2 << 3 << 12 << 1.0 << -1.0 << QList<int>{6, 3, 6, 7} << 3000.0 << 2;
+            << 5 << 5 << 2 << 3 << 12 << 1.0 << -1.0 << QList<int>{6, 3, 6, 7} << 3000.0
+            << Steps::NewQuadrant;
         QTest::newRow("arriving on the deadline")
-            << 3 << 3 << 4 << 5 << 8 << 0.0 << 1.0 << QList<int>{3, 4, 4, 5} << 3029.0 << 2;
+            << 3 << 3 << 4 << 5 << 8 << 0.0 << 1.0 << QList<int>{3, 4, 4, 5} << 3029.0
+            << Steps::NewQuadrant;
         QTest::newRow("arriving past the deadline: no energy charged")
-            << 3 << 3 << 4 << 5 << 8 << 0.0 << 1.0 << QList<int>{3, 4, 4, 5} << 3029.5 << -3;
+            << 3 << 3 << 4 << 5 << 8 << 0.0 << 1.0 << QList<int>{3, 4, 4, 5} << 3029.5
+            << Steps::MissionFailed;
     }
     void LeaveQuadrant() {
         QFETCH(int, quadrantRow);
@@ -176,7 +182,7 @@ private slots:
         QCOMPARE((QList<int>{game.QuadrantRow, game.QuadrantCol, game.SectorRow, game.SectorCol}),
                  arrival);
         QCOMPARE(game.Stardate, stardate + 1);
-        QCOMPARE(game.Energy, result == 2 ? 3000.0 - distance - 10 : 3000.0);
+        QCOMPARE(game.Energy, result == Steps::NewQuadrant ? 3000.0 - distance - 10 : 3000.0);
         QVERIFY(f.LinesFrom(first).isEmpty());
     }
 
@@ -185,7 +191,7 @@ private slots:
         RQuorvex& game = f.Game;
         f.AddDraws(NoEvent);
         game.Navigate(1, 1);
-        QCOMPARE(game.Step, 2);
+        QCOMPARE(game.Step, Steps::NewQuadrant);
         QCOMPARE((QList<int>{game.QuadrantRow, game.QuadrantCol, game.SectorRow, game.SectorCol}),
                  (QList<int>{4, 5, 4, 4}));
         QCOMPARE(game.Stardate, 3001.0);
@@ -197,7 +203,7 @@ private slots:
         const qsizetype first = f.Lines.size();
         game.FinishCommand();
         QVERIFY(f.LinesFrom(first).contains("NOW ENTERING BETELGEUSE I QUADRANT ..."));
-        QCOMPARE(game.Step, 0);
+        QCOMPARE(game.Step, Steps::WaitingForCommand);
     }
 
     void MoveOutOfTimeEndsTheMission() {
@@ -206,10 +212,10 @@ private slots:
         game.Stardate = 3029.5;
         f.AddDraws(NoEvent);
         game.Navigate(5, 1);
-        QCOMPARE(game.Step, -3);
+        QCOMPARE(game.Step, Steps::MissionFailed);
         const qsizetype first = f.Lines.size();
         game.FinishCommand();
-        QCOMPARE(game.Step, -3);
+        QCOMPARE(game.Step, Steps::MissionFailed);
         QVERIFY(f.Host.BetweenMissionButtonsShown);
         // The mission end, not the rest of the turn: no scan of the quadrant reached.
         QVERIFY(!f.LinesFrom(first).contains("LONG RANGE SENSOR SCAN FOR QUADRANT 4,3"));
@@ -229,12 +235,12 @@ private slots:
                               "   IS HEREBY *DENIED*.  SHUT DOWN YOUR ENGINES.'", "",
                               "CHIEF ENGINEER BRODDEN REPORTS 'WARP ENGINES SHUT DOWN",
                               "       AT SECTOR 1,4 OF QUADRANT 1,4.'"}));
-        QCOMPARE(f.Host.CrewPicture, 4);
+        QCOMPARE(f.Host.CrewPicture, Crew::CommunicationsOfficer);
         QCOMPARE((QList<int>{game.QuadrantRow, game.QuadrantCol, game.SectorRow, game.SectorCol}),
                  (QList<int>{1, 4, 1, 4}));
         QVERIFY(game.SectorHolds(1, 4, "<*>"));
         // Held in its own quadrant, the ship pays as for a move within it.
-        QCOMPARE(game.Step, 3);
+        QCOMPARE(game.Step, Steps::Rescan);
         QCOMPARE(game.Stardate, 3001.0);
         QCOMPARE(game.Energy, 3000.0 - 26);
     }
@@ -261,7 +267,7 @@ private slots:
         QVERIFY(game.SectorHolds(1, 3, "<*>"));
         QCOMPARE(QStringList(game.SectorMap.begin(), game.SectorMap.end()).join("").count("<*>"),
                  1);
-        QCOMPARE(game.Step, 3);
+        QCOMPARE(game.Step, Steps::Rescan);
     }
 
     void BadNavigation() {
@@ -353,7 +359,7 @@ private slots:
         game.Energy = 5;
         game.Shields = shields;
         if (shieldControlDamaged)
-            game.DeviceDamage[6] = -1;
+            game.DeviceDamage[Devices::ShieldControl] = -1;
         const qsizetype first = f.Lines.size();
         // No draws: nothing moves, fires or breaks.
         game.Navigate(2.5, 1);
@@ -365,8 +371,8 @@ private slots:
             lines << "" << Fmt("DEFLECTOR CONTROL ROOM ACKNOWLEGES %6.1f UNITS", shields)
                   << "   OF ENERGY PRESENTLY DEPLOYED TO SHIELDS.";
         QCOMPARE(f.LinesFrom(first), lines);
-        QCOMPARE(f.Host.CrewPicture, 2);
-        QCOMPARE(game.Step, 5);
+        QCOMPARE(f.Host.CrewPicture, Crew::ChiefEngineer);
+        QCOMPARE(game.Step, Steps::AfterCommand);
         QCOMPARE(game.Energy, 5.0);
         QCOMPARE(game.Shields, shields);
         QCOMPARE(game.Stardate, 3000.0);
@@ -407,7 +413,7 @@ private slots:
         f.AddDraws(Sectors({{4, 5}}));
         f.AddDraws({0.5});
         game.Navigate(1, 1);
-        QCOMPARE(game.Step, -2);
+        QCOMPARE(game.Step, Steps::ShipDestroyed);
         QVERIFY(game.SectorHolds(4, 4, "<*>"));
         QCOMPARE(game.Energy, 3000.0);
         QCOMPARE(game.Stardate, 3000.0);
@@ -415,7 +421,7 @@ private slots:
 
     void RepairsInFlight_data() {
         QTest::addColumn<double>("warp");
-        QTest::addColumn<QList<double>>("after"); // devices 2, 3, 5, 6
+        QTest::addColumn<QList<double>>("after"); // of the devices below
         QTest::addColumn<QStringList>("reports");
         QTest::newRow("warp 0.375")
             << 0.375 << QList<double>{0.275, -0.125, 0.0, -1.625}
@@ -435,15 +441,16 @@ private slots:
         NavigationMission f;
         RQuorvex& game = f.Game;
         f.Host.LongRange.Deactivate();
-        game.DeviceDamage[2] = -0.1;
-        game.DeviceDamage[3] = -0.5;
-        game.DeviceDamage[5] = -0.375;
-        game.DeviceDamage[6] = -2;
+        game.DeviceDamage[Devices::LongRangeSensors] = -0.1;
+        game.DeviceDamage[Devices::PhaserControl] = -0.5;
+        game.DeviceDamage[Devices::DamageControl] = -0.375;
+        game.DeviceDamage[Devices::ShieldControl] = -2;
         f.AddDraws(NoEvent);
         const qsizetype first = f.Lines.size();
         game.Navigate(7, warp);
 
-        const int devices[] = {2, 3, 5, 6};
+        const int devices[] = {Devices::LongRangeSensors, Devices::PhaserControl,
+                               Devices::DamageControl, Devices::ShieldControl};
         for (int i = 0; i < 4; ++i)
             QVERIFY(qFuzzyCompare(1 + game.DeviceDamage[devices[i]], 1 + after[i]));
         QStringList lines = f.LinesFrom(first);
@@ -466,25 +473,26 @@ private slots:
         QTest::addColumn<QStringList>("reports");
         QTest::addColumn<int>("cue");
         QTest::addColumn<bool>("longRangeActive");
-        QTest::newRow("no event above 0.2")
-            << std::vector<double>{0.2001} << 4 << 0.0 << 0.0 << QStringList() << 0 << true;
+        QTest::newRow("no event above 0.2") << std::vector<double>{0.2001} << Devices::PhotonTubes
+                                            << 0.0 << 0.0 << QStringList() << 0 << true;
         QTest::newRow("0.2: a hit")
-            << std::vector<double>{0.2, DrawFor(5), 0.5, 0.5} << 4 << 0.0 << -3.5
+            << std::vector<double>{0.2, DrawFor(5), 0.5, 0.5} << Devices::PhotonTubes << 0.0 << -3.5
             << QStringList{"DAMAGE CONTROL REPORT:", "PHOTON TUBES DAMAGED"} << 125 << true;
         QTest::newRow("0.6: an improvement")
-            << std::vector<double>{0.1, DrawFor(5), 0.6, 0.5} << 4 << -1.0 << 1.5
+            << std::vector<double>{0.1, DrawFor(5), 0.6, 0.5} << Devices::PhotonTubes << -1.0 << 1.5
             << QStringList{"DAMAGE CONTROL REPORT:", "PHOTON TUBES STATE OF REPAIR IMPROVED"} << 129
             << true;
         QTest::newRow("long-range sensors hit")
-            << std::vector<double>{0, DrawFor(3), 0.59, 0} << 2 << 0.0 << -1.0
-            << QStringList{"DAMAGE CONTROL REPORT:", "L.R. SENSORS DAMAGED"} << 125 << false;
+            << std::vector<double>{0, DrawFor(3), 0.59, 0} << Devices::LongRangeSensors << 0.0
+            << -1.0 << QStringList{"DAMAGE CONTROL REPORT:", "L.R. SENSORS DAMAGED"} << 125
+            << false;
         QTest::newRow("long-range sensors hit, still working")
-            << std::vector<double>{0, DrawFor(3), 0, 0} << 2 << 2.0 << 1.0
+            << std::vector<double>{0, DrawFor(3), 0, 0} << Devices::LongRangeSensors << 2.0 << 1.0
             << QStringList{"DAMAGE CONTROL REPORT:", "L.R. SENSORS DAMAGED"} << 125 << true;
         QTest::newRow("long-range sensors mended")
-            << std::vector<double>{0, DrawFor(3), 0.9, 0} << 2 << -1.0 << 0.0
-            << QStringList{"DAMAGE CONTROL REPORT:", "L.R. SENSORS STATE OF REPAIR IMPROVED"} << 129
-            << true;
+            << std::vector<double>{0, DrawFor(3), 0.9, 0} << Devices::LongRangeSensors << -1.0
+            << 0.0 << QStringList{"DAMAGE CONTROL REPORT:", "L.R. SENSORS STATE OF REPAIR IMPROVED"}
+            << 129 << true;
     }
     void RandomDeviceEvent() {
         QFETCH(std::vector<double>, draws);
@@ -497,7 +505,7 @@ private slots:
         NavigationMission f;
         RQuorvex& game = f.Game;
         game.DeviceDamage[device] = before;
-        if (device == 2 && before < 0)
+        if (device == Devices::LongRangeSensors && before < 0)
             f.Host.LongRange.Deactivate();
         f.AddDraws(draws);
         const qsizetype first = f.Lines.size();
@@ -506,7 +514,7 @@ private slots:
         QCOMPARE(game.DeviceDamage[device], after + (before < 0 ? 0.05 : 0));
         QCOMPARE(f.LinesFrom(first).mid(2, reports.size()), reports);
         QCOMPARE(f.LinesFrom(first).size(),
-                 2 + reports.size() + (cue == 129 && device == 2 ? 8 : 0));
+                 2 + reports.size() + (cue == 129 && device == Devices::LongRangeSensors ? 8 : 0));
         QCOMPARE(f.Host.Cues, cue ? QList<int>{cue} : QList<int>());
         QCOMPARE(f.Host.LongRange.Active, longRangeActive);
     }

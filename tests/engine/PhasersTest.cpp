@@ -53,7 +53,7 @@ private slots:
         QVERIFY(!f.Game.PhaserPanelOpens());
         QCOMPARE(unlogged, (QStringList{"", "SCIENCE OFFICER TALMIR REPORTS 'SENSORS SHOW",
                                         "  NO ENEMY SHIPS IN THIS QUADRANT.'"}));
-        QCOMPARE(f.Host.CrewPicture, 1);
+        QCOMPARE(f.Host.CrewPicture, Crew::ScienceOfficer);
         QCOMPARE(f.Lines.size(), lines);
 
         f.AddGressik(2, 8, 8, 200);
@@ -98,7 +98,7 @@ private slots:
         PhaserMission f;
         RQuorvex& game = f.Game;
         if (computerDamaged)
-            game.DeviceDamage[7] = -1;
+            game.DeviceDamage[Devices::Computer] = -1;
         f.AddDraws(draws);
         const qsizetype first = f.Lines.size();
         game.FirePhasers(units);
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(f.LinesFrom(first), expected + reports);
         QCOMPARE(game.Energy, 3000 - units);
         QCOMPARE(game.Gressiks[0].Energy, energyLeft);
-        QCOMPARE(game.Step, 5);
+        QCOMPARE(game.Step, Steps::AfterCommand);
         const bool destroyed = energyLeft <= 0;
         QCOMPARE(game.SectorHolds(4, 5, "+++"), !destroyed);
         QCOMPARE(game.Galaxy[3][3], destroyed ? 3 : 103);
@@ -133,7 +133,7 @@ private slots:
                          "100.0 UNIT HIT ON GRESSIK AT SECTOR 3,4",
                          "   (SENSORS SHOW 100.0 UNITS REMAINING)"}));
         QCOMPARE(game.Galaxy[3][3], 103);
-        QCOMPARE(game.Step, 5);
+        QCOMPARE(game.Step, Steps::AfterCommand);
     }
 
     void LastEnemyWinsAtOnce() {
@@ -144,7 +144,7 @@ private slots:
         f.AddDraws({0, 0.9, 0}); // no draw for the second slot
         const qsizetype first = f.Lines.size();
         game.FirePhasers(200);
-        QCOMPARE(game.Step, -4);
+        QCOMPARE(game.Step, Steps::MissionWon);
         QCOMPARE(f.LinesFrom(first).last(), QStringLiteral(" *** GRESSIK DESTROYED ***"));
         QCOMPARE(game.Gressiks[1].Energy, 200.0);
         QCOMPARE(game.Galaxy[3][3], 103);
@@ -157,7 +157,7 @@ private slots:
         f.AddDraws({0});
         const qsizetype first = f.Lines.size();
         game.FirePhasers(500);
-        QCOMPARE(game.Step, -2);
+        QCOMPARE(game.Step, Steps::ShipDestroyed);
         QCOMPARE(game.Energy, 2500.0);
         QCOMPARE(f.LinesFrom(first).last(),
                  QStringLiteral("400.0 UNIT HIT ON ORVANTE FROM SECTOR 4,5"));
@@ -168,12 +168,13 @@ private slots:
         QTest::addColumn<bool>("sensorsWork");
         QTest::addColumn<Waits>("waits");
         QTest::addColumn<int>("code");
-        Waits frames = {{200, 0}};
-        for (int repaints = 1; repaints <= 9; ++repaints)
-            frames.append({80, repaints});
+        Waits frames = {{AnimationWaits::PhaserShot, 0}};
+        for (int repaints = 1; repaints <= SectorContents::ExplosionFrames; ++repaints)
+            frames.append({AnimationWaits::ExplosionFrame, repaints});
         QTest::newRow("sensors work: nine frames, each painted before its wait")
-            << true << frames << 19;
-        QTest::newRow("sensors damaged: no animation") << false << Waits{{200, 0}} << 0;
+            << true << frames << SectorContents::LastExplosionFrame;
+        QTest::newRow("sensors damaged: no animation")
+            << false << Waits{{AnimationWaits::PhaserShot, 0}} << SectorContents::Empty;
     }
     void Explosion() {
         QFETCH(bool, sensorsWork);
@@ -182,7 +183,7 @@ private slots:
         PhaserMission f;
         RQuorvex& game = f.Game;
         if (!sensorsWork)
-            game.DeviceDamage[1] = -1;
+            game.DeviceDamage[Devices::ShortRangeSensors] = -1;
         f.AddDraws({0});
         game.FirePhasers(100);
         QCOMPARE(f.Host.Waits, waits);

@@ -48,10 +48,10 @@ private slots:
         QCOMPARE(f.Host.Status.At(2, 0).Colour, Colours::White);
         QCOMPARE(f.Host.Status.At(2, 14).Colour, Colours::Green);
 
-        QCOMPARE(f.Game.SectorCodes[0][0], 4);
-        QCOMPARE(f.Game.SectorCodes[0][2], 4);
-        QCOMPARE(f.Game.SectorCodes[3][3], 1);
-        QCOMPARE(f.Game.SectorCodes[7][7], 0);
+        QCOMPARE(f.Game.SectorCodes[0][0], SectorContents::Star);
+        QCOMPARE(f.Game.SectorCodes[0][2], SectorContents::Star);
+        QCOMPARE(f.Game.SectorCodes[3][3], SectorContents::Ship);
+        QCOMPARE(f.Game.SectorCodes[7][7], SectorContents::Empty);
         QCOMPARE(f.Game.GalaxyRecord[3][3], 3);
         QVERIFY(f.Host.SectorViewShown);
         QVERIFY(f.Host.SectorViewWorking);
@@ -165,8 +165,8 @@ private slots:
     void DamagedShortRangeSensorsShowOutOfOrder() {
         QuietMission f;
         RQuorvex& game = f.Game;
-        game.DeviceDamage[1] = -0.5;
-        game.SectorCodes[7][7] = 3;
+        game.DeviceDamage[Devices::ShortRangeSensors] = -0.5;
+        game.SectorCodes[7][7] = SectorContents::Starbase;
         game.GalaxyRecord[3][3] = 0;
         f.ClearQuadrant(8, 8);
         const QStringList statusBefore = f.ScreenRows(f.Host.Status);
@@ -175,8 +175,8 @@ private slots:
 
         QCOMPARE(f.LinesFrom(first), (QStringList{"", "*** SHORT RANGE SENSORS ARE OUT ***", ""}));
         QCOMPARE(f.Host.Message.RowText(f.Host.Message.CursorRow - 1).trimmed(), QString());
-        QCOMPARE(game.SectorCodes[7][7], 3);
-        QCOMPARE(game.SectorCodes[3][3], 1);
+        QCOMPARE(game.SectorCodes[7][7], SectorContents::Starbase);
+        QCOMPARE(game.SectorCodes[3][3], SectorContents::Ship);
         QCOMPARE(game.GalaxyRecord[3][3], 0);
         QVERIFY(!f.Host.Status.Active);
         QCOMPARE(f.ScreenRows(f.Host.Status), statusBefore);
@@ -236,11 +236,11 @@ private slots:
         for (auto& cells : game.GalaxyRecord)
             cells.fill(0);
         game.QuadrantRow = game.QuadrantCol = row;
-        game.Step = 0;
+        game.Step = Steps::WaitingForCommand;
         const qsizetype first = f.Lines.size();
         game.LongRangeScan();
 
-        QCOMPARE(game.Step, 4);
+        QCOMPARE(game.Step, Steps::UpdateButtons);
         QCOMPARE(f.LinesFrom(first), log);
         QStringList rows = f.ScreenRows(f.Host.LongRange);
         for (QString& text : rows)
@@ -277,13 +277,13 @@ private slots:
         RQuorvex& game = f.Game;
         const QStringList before = f.ScreenRows(f.Host.LongRange);
         const auto record = game.GalaxyRecord;
-        game.DeviceDamage[2] = -1;
+        game.DeviceDamage[Devices::LongRangeSensors] = -1;
         game.QuadrantRow = 7;
         const qsizetype first = f.Lines.size();
         game.LongRangeScan();
 
         QCOMPARE(f.LinesFrom(first), QStringList{"LONG RANGE SENSORS ARE INOPERABLE"});
-        QCOMPARE(game.Step, 4);
+        QCOMPARE(game.Step, Steps::UpdateButtons);
         QVERIFY(!f.Host.LongRange.Active);
         QCOMPARE(f.ScreenRows(f.Host.LongRange), before);
         QVERIFY(game.GalaxyRecord == record);

@@ -55,7 +55,7 @@ private slots:
         if (course == 0) {
             QCOMPARE(unlogged,
                      (QStringList{"", " ENSIGN VASSOV REPORTS, 'INCORRECT COURSE DATA, SIR!'"}));
-            QCOMPARE(f.Host.CrewPicture, 5);
+            QCOMPARE(f.Host.CrewPicture, Crew::Navigator);
         } else {
             QVERIFY(unlogged.isEmpty());
         }
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(f.LoggedOnly(first), QStringList{"TORPEDO TRACK:"});
         QCOMPARE(game.Torpedoes, 9);
         QCOMPARE(game.Energy, 2998.0);
-        QCOMPARE(game.Step, 5);
+        QCOMPARE(game.Step, Steps::AfterCommand);
         QCOMPARE(f.Host.Cues, QList<int>{122});
         QVERIFY(f.Host.Waits.isEmpty());
     }
@@ -79,9 +79,10 @@ private slots:
     void CrossesFreeSectorsToAStar_data() {
         QTest::addColumn<bool>("sensorsWork");
         QTest::addColumn<Waits>("waits");
-        QTest::newRow("sensors work") << true << Waits{{200, 1}, {200, 2}, {200, 3}};
+        constexpr int Step = AnimationWaits::TorpedoStep;
+        QTest::newRow("sensors work") << true << Waits{{Step, 1}, {Step, 2}, {Step, 3}};
         QTest::newRow("sensors damaged: the same time, nothing drawn")
-            << false << Waits{{200, 0}, {200, 0}, {200, 0}};
+            << false << Waits{{Step, 0}, {Step, 0}, {Step, 0}};
     }
     void CrossesFreeSectorsToAStar() {
         QFETCH(bool, sensorsWork);
@@ -91,7 +92,7 @@ private slots:
         game.InsertAtSector(1, 1, " * ");
         game.Galaxy[3][3] = 1;
         if (!sensorsWork)
-            game.DeviceDamage[1] = -1;
+            game.DeviceDamage[Devices::ShortRangeSensors] = -1;
         const qsizetype first = f.Lines.size();
         game.FireTorpedo(4);
         QCOMPARE(f.LinesFrom(first),
@@ -101,7 +102,7 @@ private slots:
                  (QStringList{"TORPEDO TRACK:", "     4,4", "     3,3", "     2,2", "     1,1"}));
         QCOMPARE(f.Host.Waits, waits);
         for (int i = 1; i <= 3; ++i)
-            QCOMPARE(game.SectorCodes[i][i], 0);
+            QCOMPARE(game.SectorCodes[i][i], SectorContents::Empty);
         QVERIFY(game.SectorHolds(1, 1, " * "));
         QCOMPARE(game.Galaxy[3][3], 1);
     }
@@ -142,11 +143,11 @@ private slots:
         QCOMPARE(game.Gressiks[2].Energy, 0.0);
         QCOMPARE(game.Gressiks[2].Col, 6.0);
         QVERIFY(game.SectorHolds(4, 6, "   "));
-        QCOMPARE(game.SectorCodes[3][5], 19);
-        QCOMPARE(f.Host.Waits.size(), 1 + 9);
+        QCOMPARE(game.SectorCodes[3][5], SectorContents::LastExplosionFrame);
+        QCOMPARE(f.Host.Waits.size(), 1 + SectorContents::ExplosionFrames);
         QCOMPARE(game.Galaxy[3][3], 0);
         QCOMPARE(game.GressiksLeft, 1);
-        QCOMPARE(game.Step, 5);
+        QCOMPARE(game.Step, Steps::AfterCommand);
         QCOMPARE(f.Host.Cues, (QList<int>{122, 126}));
     }
 
@@ -157,7 +158,7 @@ private slots:
         f.AddGressik(1, 8, 8, 200);
         game.GressiksLeft = 1;
         game.FireTorpedo(1); // no enemy fire: it would need draws
-        QCOMPARE(game.Step, -4);
+        QCOMPARE(game.Step, Steps::MissionWon);
         QCOMPARE(game.Galaxy[3][3], 200);
     }
 
@@ -189,7 +190,7 @@ private slots:
         QCOMPARE(game.StarbasesLeft, 1);
         QVERIFY(game.SectorHolds(4, 5, "   "));
         QCOMPARE(game.Galaxy[3][3], 100);
-        QCOMPARE(game.Step, 5);
+        QCOMPARE(game.Step, Steps::AfterCommand);
     }
 
     void LastStarbaseRelievesTheCaptain() {
@@ -203,7 +204,7 @@ private slots:
         QCOMPARE(f.LinesFrom(first).mid(5),
                  (QStringList{"THAT DOES IT, CAPTAIN!!  YOU ARE HEREBY RELIEVED OF COMMAND",
                               "   AND SENTENCED TO 99 STARDATES AT HARD LABOR ON CYGNUS 12!!"}));
-        QCOMPARE(game.Step, -3);
+        QCOMPARE(game.Step, Steps::MissionFailed);
         QCOMPARE(game.StarbasesLeft, 0);
         QCOMPARE(game.Galaxy[3][3], 110);
     }

@@ -1,4 +1,5 @@
 #include "CrewPicture.h"
+#include "GameCodes.h"
 #include "PaintCounter.h"
 #include "Pictures.h"
 
@@ -40,12 +41,12 @@ void CrewPictureTest::showsEachCrewMembersPortraitUnchanged_data() {
     QTest::addColumn<int>("crew");
     QTest::addColumn<int>("portrait");
 
-    QTest::newRow("captain") << 0 << 119;
-    QTest::newRow("science officer TALMIR") << 1 << 121;
-    QTest::newRow("chief engineer BRODDEN") << 2 << 120;
-    QTest::newRow("helm officer OKIMA") << 3 << 116;
-    QTest::newRow("communications officer NAVESH") << 4 << 117;
-    QTest::newRow("navigator VASSOV") << 5 << 118;
+    QTest::newRow("captain") << Crew::Captain << 119;
+    QTest::newRow("science officer TALMIR") << Crew::ScienceOfficer << 121;
+    QTest::newRow("chief engineer BRODDEN") << Crew::ChiefEngineer << 120;
+    QTest::newRow("helm officer OKIMA") << Crew::HelmOfficer << 116;
+    QTest::newRow("communications officer NAVESH") << Crew::CommunicationsOfficer << 117;
+    QTest::newRow("navigator VASSOV") << Crew::Navigator << 118;
 }
 
 void CrewPictureTest::showsEachCrewMembersPortraitUnchanged() {
@@ -76,7 +77,7 @@ void CrewPictureTest::showingRepaintsAtOnceAndClearingTurnsItBlack() {
     PaintCounter counter;
     box.installEventFilter(&counter);
 
-    box.ShowCrewMember(2);
+    box.ShowCrewMember(Crew::ChiefEngineer);
     QCOMPARE(counter.Paints, 1);
     box.CrewPictureShown = false; // as when a command panel opens
     QCOMPARE(Painted(box), Black(box.size()));

@@ -4,6 +4,7 @@
 // enlarged run at ratio 2.
 #include "CrewPicture.h"
 #include "DeviceDetail.h"
+#include "GameCodes.h"
 #include "KeyedPicture.h"
 #include "Pictures.h"
 #include "SectorView.h"
@@ -77,9 +78,9 @@ private slots:
 void HighDensityPicturesTest::crewPortraitsFillTheDevicePixels_data() {
     QTest::addColumn<int>("crew");
     QTest::addColumn<int>("portrait");
-    QTest::newRow("captain") << 0 << 119;
-    QTest::newRow("chief engineer") << 2 << 120;
-    QTest::newRow("navigator") << 5 << 118;
+    QTest::newRow("captain") << Crew::Captain << 119;
+    QTest::newRow("chief engineer") << Crew::ChiefEngineer << 120;
+    QTest::newRow("navigator") << Crew::Navigator << 118;
 }
 
 void HighDensityPicturesTest::crewPortraitsFillTheDevicePixels() {
@@ -175,11 +176,11 @@ void HighDensityPicturesTest::keyedPicturesKeepAnExactKeyAtEveryRatio() {
 // then the same out of order.
 void HighDensityPicturesTest::sectorViewDrawsInDevicePixels() {
     QuadrantTable<int> codes{};
-    codes[1][1] = 1;
-    codes[2][5] = 2;
-    codes[4][3] = 3;
-    codes[6][6] = 4;
-    codes[7][0] = 13;
+    codes[1][1] = SectorContents::Ship;
+    codes[2][5] = SectorContents::Gressik;
+    codes[4][3] = SectorContents::Starbase;
+    codes[6][6] = SectorContents::Star;
+    codes[7][0] = SectorContents::FirstExplosionFrame + 2;
     double shields = 1200;
     RSectorView view;
     view.resize(424, 424);
@@ -196,7 +197,7 @@ void HighDensityPicturesTest::sectorViewDrawsInDevicePixels() {
     };
     // The ship's sector: the glow coloured by the shields with the ship keyed over it.
     const QImage ship = sectorAt(working, 1, 1);
-    QVERIFY(ship != Plain(view.SectorPictures[1]));
+    QVERIFY(ship != Plain(view.SectorPictures[SectorContents::Ship]));
     CheckSharp(ship, sectorAt(working, 1, 1).scaled(sector / 2));
     view.DeactivateSectorView();
     const QImage hatched = Grab(view);

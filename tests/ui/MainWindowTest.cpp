@@ -128,12 +128,12 @@ private slots:
         QCOMPARE(form.PaintBox1->SectorPictures[1].size(), QSize(53, 53));
         QVERIFY(!form.PaintBox1->Shown);
         QVERIFY(!form.PaintBox2->CrewPictureShown);
-        QCOMPARE(form.Game->Step, 1);
+        QCOMPARE(form.Game->Step, Steps::NewMission);
     }
 
     void NewMissionPlaysTheOpening() {
         Window w;
-        QCOMPARE(w.Game.Step, 0);
+        QCOMPARE(w.Game.Step, Steps::WaitingForCommand);
         QVERIFY(!w.Form.Button5->isVisible());
         QVERIFY(!w.Form.Button6->isVisible());
         QVERIFY(w.Form.BitBtn1->isEnabled());
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(!w.Form.Panel4->isVisible());
         QCOMPARE(w.Game.Shields, 1000.0);
         QCOMPARE(w.Game.Energy, 1250.9);
-        QCOMPARE(w.Game.Step, 0);
+        QCOMPARE(w.Game.Step, Steps::WaitingForCommand);
         QVERIFY(w.Game.Log.last().Text.contains(QStringLiteral("SHIELDS NOW AT 1000.0")));
     }
 
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(w.Form.Label5->text(),
                  QStringLiteral("PHASES LOCKED ON TARGET;\nENERGY AVAILABLE = 1234.5"));
         w.Press(w.Form.BitBtn3);
-        w.Game.DeviceDamage[7] = -1;
+        w.Game.DeviceDamage[Devices::Computer] = -1;
         w.Press(w.Form.BitBtn3);
         QVERIFY(w.Form.Label5->text().startsWith(
             QStringLiteral("COMPUTER FAILURE HAMPERS ACCURACY\nPHASES LOCKED")));
@@ -316,7 +316,7 @@ private slots:
         w.Press(w.Form.Button1);
         QVERIFY(!w.Form.Panel1->isVisible());
         QCOMPARE(w.Game.Stardate, stardate + 1);
-        QCOMPARE(w.Game.Step, 0);
+        QCOMPARE(w.Game.Step, Steps::WaitingForCommand);
     }
 
     // "Enter" on a panel that is still opening, by Return or by a click: the press is
@@ -389,8 +389,8 @@ private slots:
         QTest::addColumn<double>("stardate");
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("missions");
-        QTest::newRow("a move") << 3000.0 << 0 << 0;
-        QTest::newRow("a move past the deadline") << 3029.5 << -3 << 1;
+        QTest::newRow("a move") << 3000.0 << Steps::WaitingForCommand << 0;
+        QTest::newRow("a move past the deadline") << 3029.5 << Steps::MissionFailed << 1;
     }
     void TwoReturnsRunOneCommand() {
         QFETCH(double, stardate);
@@ -646,7 +646,7 @@ private slots:
         const QKeySequence newKey(QKeySequence::New);
         QVERIFY(form.Button5->toolTip().contains(newKey.toString(QKeySequence::NativeText)));
         QTest::keySequence(&form, newKey);
-        QTRY_COMPARE(form.Game->Step, 0);
+        QTRY_COMPARE(form.Game->Step, Steps::WaitingForCommand);
         QVERIFY(!form.Button5->isVisible());
     }
 

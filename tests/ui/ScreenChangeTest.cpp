@@ -35,9 +35,9 @@ struct Window {
         Title.setGeometry(600, 0, 240, 80);
         ShowSharpPicture(&Title, QStringLiteral("TITLE_SMALL"));
         Screen.WriteLine(QStringLiteral("QUADRANT 4,4"), Colours::White, true);
-        Crew.ShowCrewMember(3);
-        Codes[2][2] = 1;
-        Codes[5][6] = 4;
+        Crew.ShowCrewMember(Crew::HelmOfficer);
+        Codes[2][2] = SectorContents::Ship;
+        Codes[5][6] = SectorContents::Star;
         Sectors.Codes = &Codes;
         Sectors.Shields = &Shields;
         Sectors.Shown = true;

@@ -1,4 +1,4 @@
-// How large the main window starts on a screen: the design's proportions, as large as fits
+// How large the main window starts on a screen: MainWindowSize's proportions, as large as fits
 // the screen's available area with the window's real frame.
 #include "ScreenFit.h"
 
@@ -26,7 +26,7 @@ private slots:
         // The window with its frame lies inside the area...
         QVERIFY(client.grownBy(frame).width() <= available.width());
         QVERIFY(client.grownBy(frame).height() <= available.height());
-        // ...in the design's proportions, to the pixel...
+        // ...in MainWindowSize's proportions, to the pixel...
         QVERIFY(qAbs(client.width() * MainWindowSize.height() -
                      client.height() * MainWindowSize.width()) <= MainWindowSize.width());
         // ...and no smaller than it must be: one side is used up to a pixel.

@@ -1,5 +1,7 @@
 #include "SectorView.h"
+#include "DrawingRatio.h"
 #include "PaintCounter.h"
+#include "Pictures.h"
 #include "ScreenReader.h"
 
 #include <QTest>
@@ -48,6 +50,12 @@ struct ViewFixture {
     QRect Sector(int row, int column) const {
         return QRect(View.width() * column / 8, View.height() * row / 8, View.width() / 8,
                      View.height() / 8);
+    }
+
+    // Picture number as the view should draw it in one of its sectors.
+    QImage Picture(int number, bool keyed) {
+        return SectorPicture(number, Sector(0, 0).size(), keyed, DrawingRatio(View))
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     QuadrantTable<int> Codes{};
@@ -141,7 +149,7 @@ void SectorViewTest::paintsNothingUntilShownAndLinked() {
     fixture.View.setParent(&window);
     fixture.View.move(30, 40);
     for (auto& row : fixture.Codes)
-        row.fill(1);
+        row.fill(SectorContents::Ship);
     fixture.Shields = 2000;
     fixture.View.Shown = shown;
     fixture.View.Codes = codes ? &fixture.Codes : nullptr;
@@ -155,7 +163,9 @@ void SectorViewTest::paintsNothingUntilShownAndLinked() {
 
 void SectorViewTest::emptyAndUnknownCodesStayBlack_data() {
     QTest::addColumn<int>("code");
-    for (int code : {0, 6, 7, 8, 9, 10, 20, 21, 99, -1})
+    for (int code : {SectorContents::Empty, SectorContents::Torpedo + 1, 7, 8, 9,
+                     SectorContents::FirstExplosionFrame - 1,
+                     SectorContents::LastExplosionFrame + 1, 21, 99, -1})
         QTest::addRow("%d", code) << code;
 }
 
@@ -193,9 +203,9 @@ void SectorViewTest::shipGlowFollowsTheShields() {
     QFETCH(double, shields);
     QFETCH(int, glow);
     ViewFixture fixture;
-    fixture.Codes[2][5] = 1;
+    fixture.Codes[2][5] = SectorContents::Ship;
     const QRect sector = fixture.Sector(2, 5);
-    const QImage& ship = fixture.View.SectorPictures[1];
+    const QImage& ship = fixture.View.SectorPictures[SectorContents::Ship];
     const QRgb key = ship.pixel(0, ship.height() - 1);
     fixture.Shields = shields - 100;
     const QImage weaker = Painted(fixture.View);
@@ -235,30 +245,35 @@ void SectorViewTest::shipGlowFollowsTheShields() {
 void SectorViewTest::keyedPicturesLeaveTheirKeyOut_data() {
     QTest::addColumn<int>("side");
     QTest::addColumn<int>("code");
+    QTest::addColumn<int>("picture"); // its number
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
 
-    QTest::newRow("enemy") << 424 << 2 << 0 << 0;
-    QTest::newRow("starbase") << 424 << 3 << 4 << 6;
-    QTest::newRow("star") << 424 << 4 << 7 << 7;
-    QTest::newRow("enemy, side not a multiple of 8") << 430 << 2 << 7 << 7;
-    QTest::newRow("star, side not a multiple of 8") << 430 << 4 << 3 << 5;
+    QTest::newRow("enemy") << 424 << SectorContents::Gressik << 104 << 0 << 0;
+    QTest::newRow("starbase") << 424 << SectorContents::Starbase << 105 << 4 << 6;
+    QTest::newRow("star") << 424 << SectorContents::Star << 106 << 7 << 7;
+    QTest::newRow("ship, no shields to glow") << 424 << SectorContents::Ship << 103 << 5 << 2;
+    QTest::newRow("enemy, side not a multiple of 8")
+        << 430 << SectorContents::Gressik << 104 << 7 << 7;
+    QTest::newRow("star, side not a multiple of 8") << 430 << SectorContents::Star << 106 << 3 << 5;
 }
 
+// Each code the game writes shows the picture of what it stands for.
 void SectorViewTest::keyedPicturesLeaveTheirKeyOut() {
     QFETCH(int, side);
     QFETCH(int, code);
+    QFETCH(int, picture);
     QFETCH(int, row);
     QFETCH(int, column);
     ViewFixture fixture(side);
     fixture.Codes[row][column] = code;
-    const QImage& picture = fixture.View.SectorPictures[code];
-    const QRgb key = picture.pixel(0, picture.height() - 1);
+    const QImage expected = fixture.Picture(picture, true);
+    const QRgb key = expected.pixel(0, expected.height() - 1);
 
     int keyed = 0;
     const QString mismatch = CheckSector(fixture, row, column, [&](int x, int y) {
-        if (picture.pixel(x, y) != key)
-            return picture.pixel(x, y);
+        if (expected.pixel(x, y) != key)
+            return expected.pixel(x, y);
         ++keyed;
         return Black;
     });
@@ -268,11 +283,15 @@ void SectorViewTest::keyedPicturesLeaveTheirKeyOut() {
 
 void SectorViewTest::torpedoAndExplosionFramesAreOredIn_data() {
     QTest::addColumn<int>("code");
-    QTest::addColumn<int>("picture"); // into SectorPictures, or 10 + into ExplosionPictures
+    QTest::addColumn<int>("picture"); // its number
 
-    QTest::newRow("torpedo") << 5 << 5;
-    for (int frame = 0; frame < 9; ++frame)
-        QTest::addRow("explosion frame %d", frame + 1) << 11 + frame << 10 + frame;
+    QTest::newRow("torpedo") << SectorContents::Torpedo << 101;
+    // The explosion in time order: nothing yet, flashes, a fireball, fading, a last few sparks.
+    const int frames[] = {108, 109, 110, 111, 112, 113, 114, 115, 107};
+    static_assert(std::size(frames) == SectorContents::ExplosionFrames);
+    for (int frame = 0; frame < SectorContents::ExplosionFrames; ++frame)
+        QTest::addRow("explosion frame %d", frame + 1)
+            << SectorContents::FirstExplosionFrame + frame << frames[frame];
 }
 
 void SectorViewTest::torpedoAndExplosionFramesAreOredIn() {
@@ -280,8 +299,7 @@ void SectorViewTest::torpedoAndExplosionFramesAreOredIn() {
     QFETCH(int, picture);
     ViewFixture fixture;
     fixture.Codes[6][1] = code;
-    const QImage& drawn = picture < 10 ? fixture.View.SectorPictures[picture]
-                                       : fixture.View.ExplosionPictures[picture - 10];
+    const QImage drawn = fixture.Picture(picture, false);
     // On the black background OR leaves the whole picture, its black included.
     const QString mismatch =
         CheckSector(fixture, 6, 1, [&](int x, int y) { return drawn.pixel(x, y); });
@@ -298,10 +316,10 @@ void SectorViewTest::outOfOrderHatchCoversTheWholeBox() {
     });
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
-    fixture.Codes[0][0] = 1;
-    fixture.Codes[3][4] = 2;
-    fixture.Codes[5][5] = 13;
-    fixture.Codes[7][7] = 4;
+    fixture.Codes[0][0] = SectorContents::Ship;
+    fixture.Codes[3][4] = SectorContents::Gressik;
+    fixture.Codes[5][5] = SectorContents::FirstExplosionFrame + 2;
+    fixture.Codes[7][7] = SectorContents::Star;
     fixture.Shields = 1500;
     fixture.View.Working = true;
     const QImage working = Painted(fixture.View);
@@ -339,19 +357,27 @@ void SectorViewTest::readsWhatStandsWhere_data() {
     QTest::addColumn<bool>("shown");
     QTest::addColumn<QString>("read");
 
+    using namespace SectorContents;
     QTest::newRow("a quadrant, each kind row by row")
-        << QList<int>{3, 4, 4, 8, 8, 3, 6, 1, 2, 4, 5, 1, 2, 7, 2, 1, 1, 4} << true
+        << QList<int>{3, 4, Star, 8, 8, Starbase, 6, 1, Gressik,
+                      4, 5, Ship, 2, 7, Gressik,  1, 1, Star}
+        << true
         << "ORVANTE AT SECTOR 4,5\nGRESSIK AT SECTOR 2,7\nGRESSIK AT SECTOR 6,1\n"
            "STARBASE AT SECTOR 8,8\nSTAR AT SECTOR 1,1\nSTAR AT SECTOR 3,4\n";
     QTest::newRow("a torpedo and explosions")
-        << QList<int>{5, 5, 11, 1, 3, 5, 1, 1, 1, 2, 2, 19} << true
+        << QList<int>{5, 5, FirstExplosionFrame, 1, 3, Torpedo, 1, 1, Ship,
+                      2, 2, LastExplosionFrame}
+        << true
         << "ORVANTE AT SECTOR 1,1\nTORPEDO AT SECTOR 1,3\nEXPLOSION AT SECTOR 2,2\n"
            "EXPLOSION AT SECTOR 5,5\n";
-    QTest::newRow("codes that show nothing")
-        << QList<int>{1, 1, 6, 2, 2, 10, 3, 3, 20, 4, 4, -1, 8, 1, 1} << true
-        << "ORVANTE AT SECTOR 8,1\n";
+    QTest::newRow("codes that show nothing") << QList<int>{1, 1, Torpedo + 1,
+                                                           2, 2, FirstExplosionFrame - 1,
+                                                           3, 3, LastExplosionFrame + 1,
+                                                           4, 4, -1,
+                                                           8, 1, Ship}
+                                             << true << "ORVANTE AT SECTOR 8,1\n";
     QTest::newRow("an empty quadrant") << QList<int>{} << true << "";
-    QTest::newRow("not shown") << QList<int>{4, 5, 1, 2, 7, 2} << false << "";
+    QTest::newRow("not shown") << QList<int>{4, 5, Ship, 2, 7, Gressik} << false << "";
 }
 
 // A reader learns what a sighted player sees: what stands in which sector.
@@ -373,9 +399,9 @@ void SectorViewTest::readsWhatStandsWhere() {
 // nothing is noted, and a reader that comes later is told everything.
 void SectorViewTest::aReaderHearsWhatChanged() {
     ViewFixture fixture;
-    Place(fixture.Codes, 4, 5, 1);
-    Place(fixture.Codes, 2, 7, 2);
-    Place(fixture.Codes, 1, 1, 4);
+    Place(fixture.Codes, 4, 5, SectorContents::Ship);
+    Place(fixture.Codes, 2, 7, SectorContents::Gressik);
+    Place(fixture.Codes, 1, 1, SectorContents::Star);
     RSectorView& view = fixture.View;
     const auto heard = [&view] {
         std::vector<RScreenReader::Heard> events = RScreenReader::About(&view);
@@ -393,8 +419,8 @@ void SectorViewTest::aReaderHearsWhatChanged() {
         QCOMPARE(events[0].Inserted,
                  "ORVANTE AT SECTOR 4,5\nGRESSIK AT SECTOR 2,7\nSTAR AT SECTOR 1,1\n");
 
-        Place(fixture.Codes, 4, 5, 0);
-        Place(fixture.Codes, 4, 6, 1);
+        Place(fixture.Codes, 4, 5, SectorContents::Empty);
+        Place(fixture.Codes, 4, 6, SectorContents::Ship);
         view.ActivateSectorView();
         events = heard();
         QCOMPARE(events.size(), 1u);
@@ -411,7 +437,7 @@ void SectorViewTest::aReaderHearsWhatChanged() {
                  QStringLiteral("Out of order"));
         QCOMPARE(ValueOf(view), all);
 
-        Place(fixture.Codes, 2, 7, 0);
+        Place(fixture.Codes, 2, 7, SectorContents::Empty);
         view.ActivateSectorView();
         events = heard();
         QCOMPARE(events.size(), 2u);
@@ -422,7 +448,7 @@ void SectorViewTest::aReaderHearsWhatChanged() {
         QCOMPARE(events[1].Position, 22);
         QCOMPARE(events[1].Removed, QStringLiteral("GRESSIK AT SECTOR 2,7\n"));
     }
-    Place(fixture.Codes, 2, 7, 2);
+    Place(fixture.Codes, 2, 7, SectorContents::Gressik);
     view.ActivateSectorView();
     const RScreenReader reader;
     view.ActivateSectorView();

@@ -375,7 +375,7 @@ private slots:
         QCOMPARE(w.Form.Button6->text(), QStringLiteral("Continue"));
         QCOMPARE(w.Form.InstructionPage, 3);
 
-        w.Form.Game->Step = -3;
+        w.Form.Game->Step = Steps::MissionFailed;
         w.Form.Game->EndMission();
         QVERIFY(w.Form.Button6->isVisible());
         QCOMPARE(w.Form.Button6->text(), QStringLiteral("Continue"));

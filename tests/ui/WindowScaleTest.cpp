@@ -1,4 +1,4 @@
-// The main window at any size: every control where the design has it, times the scale,
+// The main window at any size: every control where TForm1.ui places it, times the scale,
 // and the panels slide to the same places.
 #include "DesignLayout.h"
 #include "GameFixture.h"
@@ -30,8 +30,8 @@ struct ShownWindow {
     }
 };
 
-// Every control the design names, with its rectangle in its parent as the design gives
-// it; the library computer's pages, which the tab widget places, are left out.
+// Every control TForm1.ui names, with its rectangle in its parent as the layout gives it
+// at scale 1; the library computer's pages, which the tab widget places, are left out.
 QHash<QString, QRect> Controls(const TForm1& form) {
     QHash<QString, QRect> controls;
     for (const QWidget* control : form.findChildren<QWidget*>()) {
@@ -62,14 +62,14 @@ private slots:
 
     void EveryControlScales_data() {
         QTest::addColumn<double>("scale");
-        QTest::addColumn<QSize>("extra"); // room around the design, in window pixels
+        QTest::addColumn<QSize>("extra"); // room around the scaled layout, in window pixels
         QTest::newRow("0.6") << 0.6 << QSize(0, 0);
         QTest::newRow("0.7") << 0.7 << QSize(0, 0);
         QTest::newRow("1") << 1.0 << QSize(0, 0);
         QTest::newRow("1.37") << 1.37 << QSize(0, 0);
         QTest::newRow("2") << 2.0 << QSize(0, 0);
-        QTest::newRow("1.37, wider than the design") << 1.37 << QSize(300, 0);
-        QTest::newRow("0.6, taller than the design") << 0.6 << QSize(0, 100);
+        QTest::newRow("1.37, wider than the layout's proportions") << 1.37 << QSize(300, 0);
+        QTest::newRow("0.6, taller than the layout's proportions") << 0.6 << QSize(0, 100);
     }
     void EveryControlScales() {
         QFETCH(double, scale);
@@ -79,7 +79,7 @@ private slots:
         ShownWindow window(shown + extra);
         // Drawn at this scale: a cell wider than its glyph picture would be read past.
         window.Form.grab();
-        // The largest scale at which the design fits (the window's size is whole pixels).
+        // The largest scale at which MainWindowSize fits (the window's size is whole pixels).
         const qreal shownScale = window.Form.Layout->Scale();
         QVERIFY(qAbs(shownScale - scale) < 0.002);
         // Centred, the window's colour around it.
@@ -105,7 +105,7 @@ private slots:
                              RDesignLayout::Scaled(cell, shownScale)));
     }
 
-    // A panel slides in steps of the design and ends where the design has it, at any scale.
+    // A panel ends its slide where it ends at scale 1, times the scale, at any scale.
     void APanelSlidesToItsPlace_data() {
         QTest::addColumn<double>("scale");
         QTest::newRow("0.6") << 0.6;

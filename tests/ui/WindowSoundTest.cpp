@@ -117,7 +117,7 @@ private slots:
     void TheWindowPlaysTheGamesCues() {
         Window w;
         w.NewMission();
-        w.Form->Game->CrewReport(3, QStringLiteral("A REPORT"), {}, {}, false);
+        w.Form->Game->CrewReport(Crew::HelmOfficer, QStringLiteral("A REPORT"), {}, {}, false);
         w.Form->SpeedButton2->click();
         QCOMPARE(w.Sound.Played, (QList<int>{Cues::CrewCall, Cues::Acknowledge}));
     }
@@ -149,7 +149,7 @@ private slots:
         w.Random.Add(QuietGalaxy().List());
         w.Random.Add(QuietEntry());
         w.NewMission();
-        QCOMPARE(w.Form->Game->Step, 0);
+        QCOMPARE(w.Form->Game->Step, Steps::WaitingForCommand);
         QVERIFY(w.Form->BitBtn1->isEnabled());
         QCOMPARE(w.Boxes.size(), 1);
     }

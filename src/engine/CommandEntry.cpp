@@ -1,3 +1,5 @@
+// The game's side of the command panels: which commands it takes, what a panel shows as
+// it opens, and the one sequence of every "Enter".
 #include "RQuorvex.h"
 #include "TextFormat.h"
 
@@ -15,7 +17,7 @@ void RQuorvex::EnableCommand(RCommandButton button, bool enabled) {
 // A command runs only while the game waits for one and its button can be pressed: never
 // twice for one opening of a panel, never between missions.
 bool RQuorvex::AcceptsCommand(RCommandButton button) const {
-    return Step == 0 && CommandEnabled(button);
+    return Step == Steps::WaitingForCommand && CommandEnabled(button);
 }
 
 RNavigationPanel RQuorvex::OpenNavigationPanel() {
@@ -32,7 +34,7 @@ RShieldPanel RQuorvex::ShieldPanel() const {
 
 QString RQuorvex::PhaserPanel() const {
     QString text;
-    if (DeviceDamage[7] < 0)
+    if (DeviceDamage[Devices::Computer] < 0)
         text = QStringLiteral("COMPUTER FAILURE HAMPERS ACCURACY\n");
     return text + QStringLiteral("PHASES LOCKED ON TARGET;\n") +
            Fmt("ENERGY AVAILABLE = %6.1f", Energy);

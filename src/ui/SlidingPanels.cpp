@@ -1,3 +1,5 @@
+// The command panels in the window: their buttons slide them out and back, fill them from
+// the game as they open, and hand their "Enter" to the game.
 #include "TComPanelSlider.h"
 #include "TForm1.h"
 
@@ -68,7 +70,7 @@ void TForm1::FillTorpedoPanel() {
     LabeledEdit5->setText(Game->OpenTorpedoPanel());
 }
 
-// As the design has it, an "Enter" closes its panel through the panel's command button.
+// An "Enter" closes its panel as the player would, through the panel's command button.
 void TForm1::ClosePanel(RCommandButton panel) {
     switch (panel) {
     case RCommandButton::Nav:

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-class CommandPanelsTest : public QObject {
+class CommandEntryTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -18,7 +18,7 @@ private slots:
 
         QCOMPARE(game.PhaserPanel(),
                  QStringLiteral("PHASES LOCKED ON TARGET;\nENERGY AVAILABLE = 2000.0"));
-        game.DeviceDamage[7] = -1;
+        game.DeviceDamage[Devices::Computer] = -1;
         QCOMPARE(game.PhaserPanel(), QStringLiteral("COMPUTER FAILURE HAMPERS ACCURACY\n"
                                                     "PHASES LOCKED ON TARGET;\n"
                                                     "ENERGY AVAILABLE = 2000.0"));
@@ -48,7 +48,7 @@ private slots:
         QVERIFY(f.Game.ShieldEnter(QStringLiteral("500")));
         QCOMPARE(f.LinesFrom(first).first(), QStringLiteral("[SHE]"));
         QCOMPARE(f.Game.Shields, 500.0);
-        QCOMPARE(f.Game.Step, 0);
+        QCOMPARE(f.Game.Step, Steps::WaitingForCommand);
     }
 
     // An "Enter" runs nothing unless the game waits for a command whose button is enabled.
@@ -69,11 +69,12 @@ private slots:
         if (when == u"ended")
             game.Debug();
         if (when == u"turn")
-            game.Step = 5;
+            game.Step = Steps::AfterCommand;
         if (when == u"disabled") {
             game.Torpedoes = 0;
-            game.DeviceDamage[3] = game.DeviceDamage[6] = -1;
-            game.Step = 4; // the end of a turn sets the buttons
+            game.DeviceDamage[Devices::PhaserControl] = game.DeviceDamage[Devices::ShieldControl] =
+                -1;
+            game.Step = Steps::UpdateButtons; // the end of a turn sets the buttons
             game.RunMissionFlow();
         }
         const int step = game.Step;
@@ -96,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(CommandPanelsTest)
-#include "CommandPanelsTest.moc"
+QTEST_APPLESS_MAIN(CommandEntryTest)
+#include "CommandEntryTest.moc"
