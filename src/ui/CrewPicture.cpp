@@ -1,7 +1,7 @@
 #include "CrewPicture.h"
 
 #include "DrawingRatio.h"
-#include "Pictures.h"
+#include "PictureForWidget.h"
 
 #include <QPainter>
 

@@ -5,6 +5,7 @@
 #include "CrewPicture.h"
 #include "DeviceDetail.h"
 #include "KeyedPicture.h"
+#include "PictureIconEngine.h"
 #include "Pictures.h"
 #include "SectorView.h"
 #include "SharpPicture.h"
