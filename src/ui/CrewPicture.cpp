@@ -2,7 +2,7 @@
 
 #include "DrawingRatio.h"
 #include "GameCodes.h"
-#include "Pictures.h"
+#include "PictureForWidget.h"
 
 #include <QPainter>
 

@@ -39,3 +39,7 @@ QPixmap RPictureIconEngine::scaledPixmap(const QSize& device, QIcon::Mode mode, 
 QIconEngine* RPictureIconEngine::clone() const {
     return new RPictureIconEngine(Name);
 }
+
+QIcon PictureIcon(const QString& name) {
+    return QIcon(new RPictureIconEngine(name));
+}

@@ -18,3 +18,7 @@ public:
 private:
     const QString Name;
 };
+
+// A button glyph, sharp at whatever size the button shows it: the stored picture where it
+// fits the device pixels exactly, else drawn afresh at that size.
+QIcon PictureIcon(const QString& name);

@@ -8,7 +8,7 @@
 #include "DesignLayout.h"
 #include "DocumentsFolder.h"
 #include "MissionFiles.h"
-#include "Pictures.h"
+#include "PictureIconEngine.h"
 #include "QtColour.h"
 #include "ScreenFit.h"
 #include "ScreenFont.h"

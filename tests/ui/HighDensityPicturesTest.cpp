@@ -6,6 +6,7 @@
 #include "DeviceDetail.h"
 #include "GameCodes.h"
 #include "KeyedPicture.h"
+#include "PictureIconEngine.h"
 #include "Pictures.h"
 #include "SectorView.h"
 #include "SharpPicture.h"

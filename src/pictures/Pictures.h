@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QIcon>
 #include <QImage>
 #include <QSize>
 #include <QString>
-
-class QWidget;
 
 // The game's pictures, rendered from their drawings when the program is built and kept
 // in the program's resources under their numbers or names ("101", "BITBTN1").
@@ -21,14 +18,6 @@ QImage DrawPicture(const QString& name, QSize size, bool alpha);
 // one stored twice as large where there is one, brought to size; else drawn afresh from
 // its drawing.
 QImage PictureForRatio(const QString& name, qreal ratio);
-
-// The picture for widget: made as PictureForRatio at the widget's drawing ratio, and shown
-// at its own size times the scale of the widget's window.
-QImage PictureForWidget(const QString& name, const QWidget& widget);
-
-// A button glyph, sharp at whatever size the button shows it: the stored picture where it
-// fits the device pixels exactly, else drawn afresh at that size.
-QIcon PictureIcon(const QString& name);
 
 // A 128 x 128 picture stretched to one sector of the sector view. A keyed picture keeps
 // the colour of its bottom-left pixel, exactly, as its key: everywhere outside the subject

@@ -1,7 +1,7 @@
 #include "SharpPicture.h"
 
 #include "DrawingRatio.h"
-#include "Pictures.h"
+#include "PictureForWidget.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,14 +1,9 @@
 #include "Pictures.h"
 
-#include "DrawingRatio.h"
 #include "KeyOutside.h"
-#include "PictureIconEngine.h"
 #include "RenderDrawing.h"
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QPixmap>
-#include <QWidget>
 
 namespace {
 
@@ -72,16 +67,6 @@ QImage PictureForRatio(const QString& name, qreal ratio) {
                          : DrawPicture(name, size, stored.hasAlphaChannel());
     picture.setDevicePixelRatio(ratio);
     return picture;
-}
-
-QImage PictureForWidget(const QString& name, const QWidget& widget) {
-    QImage picture = PictureForRatio(name, DrawingRatio(widget));
-    picture.setDevicePixelRatio(widget.devicePixelRatioF());
-    return picture;
-}
-
-QIcon PictureIcon(const QString& name) {
-    return QIcon(new RPictureIconEngine(name));
 }
 
 QImage StretchToSector(const QImage& source, QSize size, bool keyed) {

@@ -1,0 +1,12 @@
+#include "PictureForWidget.h"
+
+#include "DrawingRatio.h"
+#include "Pictures.h"
+
+#include <QWidget>
+
+QImage PictureForWidget(const QString& name, const QWidget& widget) {
+    QImage picture = PictureForRatio(name, DrawingRatio(widget));
+    picture.setDevicePixelRatio(widget.devicePixelRatioF());
+    return picture;
+}
