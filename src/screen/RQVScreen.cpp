@@ -83,9 +83,8 @@ RQVScreen::RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphT
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     InstallScreenAccessibility();
     DrawForRatio(DrawingRatio(*this));
-    // The game expects to see what it wrote as soon as the call returns.
     Grid.Changed = [this] {
-        repaint();
+        ShowChanges();
         AnnounceText();
     };
 }
@@ -129,6 +128,24 @@ void RQVScreen::DrawFrame() {
     DrawnCells.clear(); // the new frame has an empty field
 }
 
+// The game expects to see what it wrote as soon as the call returns. Only the cells that
+// changed go to the screen: a turn writes a few dozen times, and copying each screen
+// whole every time cost more than the rest of the turn. The backing store keeps the rest.
+void RQVScreen::ShowChanges() {
+    if (DrawingRatio(*this) != Ratio) {
+        repaint(); // the picture is drawn afresh at the new ratio
+        return;
+    }
+    const QRect drawn = DrawCells();
+    if (drawn.isEmpty())
+        return;
+    // The rounding of the widget onto device pixels may differ by one from the cells'.
+    const qreal perPixel = Composed.devicePixelRatio();
+    const QRectF area(drawn.x() / perPixel, drawn.y() / perPixel, drawn.width() / perPixel,
+                      drawn.height() / perPixel);
+    repaint(area.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
 const QImage& RQVScreen::Picture() {
     DrawCells();
     return Composed;
@@ -167,8 +184,9 @@ void RQVScreen::paintEvent(QPaintEvent*) {
 // colour and the black field stays black; out of order, the hatch goes over each cell.
 // Cells that still show what they hold are left as they are, so a write of a few
 // characters redraws a few cells.
-void RQVScreen::DrawCells() {
+QRect RQVScreen::DrawCells() {
     const bool redrawAll = DrawnCells.size() != Grid.Cells.size() || DrawnActive != Grid.Active;
+    int firstRow = Grid.Rows, lastRow = -1, firstColumn = Grid.Columns, lastColumn = -1;
     const qsizetype stride = Composed.bytesPerLine() / sizeof(QRgb);
     auto* const pixels = reinterpret_cast<QRgb*>(Composed.bits());
     for (int row = 0, i = 0; row < Grid.Rows; ++row) {
@@ -180,6 +198,10 @@ void RQVScreen::DrawCells() {
                 continue;
             const int left = ColumnEdges[column];
             const int width = ColumnEdges[column + 1] - left;
+            firstRow = std::min(firstRow, row);
+            lastRow = row;
+            firstColumn = std::min(firstColumn, column);
+            lastColumn = std::max(lastColumn, column);
             const QRgb* dots = GlyphDots[cell.Highlight * GlyphCount + GlyphIndex(cell.Char)];
             const QRgb colour = QtRgb(cell.Colour);
             QRgb* out = pixels + top * stride + left;
@@ -199,4 +221,8 @@ void RQVScreen::DrawCells() {
     }
     DrawnCells = Grid.Cells;
     DrawnActive = Grid.Active;
+    if (lastRow < 0)
+        return QRect();
+    return QRect(QPoint(ColumnEdges[firstColumn], RowEdges[firstRow]),
+                 QPoint(ColumnEdges[lastColumn + 1] - 1, RowEdges[lastRow + 1] - 1));
 }

@@ -80,7 +80,11 @@ private:
 
     void DrawForRatio(qreal ratio);
     void DrawFrame();
-    void DrawCells();
+    // Draws the cells that changed since the picture last showed them; returns the device
+    // pixels it drew, or an empty rectangle.
+    QRect DrawCells();
+    // Shows what the last write changed before the write returns.
+    void ShowChanges();
     // Tells assistive technology what the last change did to the text and to the working
     // state, against what it last read or was told.
     void AnnounceText();

@@ -1,10 +1,14 @@
 #include "ColouredGlyph.h"
 #include "GlyphPictures.h"
-#include "PaintCounter.h"
 #include "QtColour.h"
 #include "RQVScreen.h"
 
+#include <QPaintEvent>
 #include <QTest>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,6 +21,19 @@ constexpr int Margin = 5;
 constexpr RColour Odd = 0x2A9C5E;
 
 using Font = std::array<Glyph, GlyphCount>;
+
+// The areas that the widgets it is installed on painted, in order.
+class PaintAreas : public QObject {
+public:
+    QList<QRect> Areas;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            Areas.append(static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
+};
 
 // Every glyph a different pseudo-random pattern, reaching every dot row and column.
 Font MixedFont() {
@@ -86,7 +103,7 @@ private slots:
     void blankScreenIsBlackInsideABlueFrame();
     void outOfOrderHatchesTheFieldOnly();
     void activateRestoresThePicture();
-    void everyOperationRepaintsBeforeItReturns();
+    void everyChangeShowsBeforeItsCallReturns();
 };
 
 void ScreenWidgetTest::sizes_data() {
@@ -353,26 +370,39 @@ void ScreenWidgetTest::activateRestoresThePicture() {
     QCOMPARE(screen.Picture(), working);
 }
 
-void ScreenWidgetTest::everyOperationRepaintsBeforeItReturns() {
+// Every change shows before the call that made it returns, and only where it changed: a
+// write copies its cells to the screen, not the whole screen.
+void ScreenWidgetTest::everyChangeShowsBeforeItsCallReturns() {
     QWidget window;
     RQVScreen screen(&window, MixedFont(), 3, 2, 8, 0, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
-    PaintCounter counter;
-    screen.installEventFilter(&counter);
+    PaintAreas paints;
+    screen.installEventFilter(&paints);
 
     screen.WriteText("AB", Colours::White);
-    QCOMPARE(counter.Paints, 1);
-    screen.WriteText("CDEFGH", Colours::White); // scrolls once on the way
-    QCOMPARE(counter.Paints, 3);
-    screen.WriteLine("", Colours::White); // after the text, at the scroll, at the end
-    QCOMPARE(counter.Paints, 6);
-    screen.Deactivate();
-    screen.Activate();
-    screen.ClearScreen();
-    screen.ScrollUp();
-    QCOMPARE(counter.Paints, 10);
+    QCOMPARE(paints.Areas.size(), 1);
+    QVERIFY(paints.Areas[0].contains(screen.CellArea(0, 0) | screen.CellArea(0, 1)));
+    QVERIFY(!paints.Areas[0].contains(screen.CellArea(1, 2)));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a write that scrolls", [&] { screen.WriteText("CDEFGH", Colours::White); }},
+        {"a new line", [&] { screen.WriteLine("", Colours::White); }},
+        {"out of order", [&] { screen.Deactivate(); }},
+        {"working again", [&] { screen.Activate(); }},
+        {"cleared", [&] { screen.ClearScreen(); }},
+    };
+    for (const auto& [change, call] : changes) {
+        const QImage before = screen.Picture().copy();
+        const qsizetype painted = paints.Areas.size();
+        call();
+        QVERIFY2(screen.Picture() != before, change);
+        QVERIFY2(paints.Areas.size() > painted, change);
+    }
+    const qsizetype painted = paints.Areas.size();
+    screen.ScrollUp(); // a blank screen scrolled looks the same
+    QCOMPARE(paints.Areas.size(), painted);
 }
 
 QTEST_MAIN(ScreenWidgetTest)
