@@ -89,7 +89,7 @@ int RunChild(const QString& kind, int argc, char** argv) {
     }
     if (kind == QStringLiteral("game")) {
         SetUpApplication(application);
-        RSeededRandom random(RSeededRandom::ClockSeed());
+        RSeededRandom random(RSeededRandom::ClockGalaxy());
         // The game's own sound: what it readies must not delay the first paint.
         RDesktopSound sound(QStringLiteral(QUORVEX_GAME));
         TForm1 form(random, sound);

@@ -35,7 +35,7 @@ double TimeTurn(RQuorvex& game, int row) {
     game.DeviceDamage.fill(0);
     game.QuadrantRow = row;
     game.QuadrantCol = 4;
-    game.Step = 2;
+    game.Step = Steps::NewQuadrant;
     game.RunMissionFlow(); // enter the starting quadrant, untimed
     const auto start = Clock::now();
     game.Navigate(1, 1);

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!random)
-        random = std::make_unique<RSeededRandom>(RSeededRandom::ClockSeed());
+        random = std::make_unique<RSeededRandom>(RSeededRandom::ClockGalaxy());
     RSimDriver driver(std::move(random), documentsFolder);
     return driver.Run(stdin);
 }

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     SetUpApplication(application);
-    RSeededRandom random(arguments.Seed ? *arguments.Seed : RSeededRandom::ClockSeed());
+    RSeededRandom random(arguments.Seed ? *arguments.Seed : RSeededRandom::ClockGalaxy());
     RDesktopSound sound(QCoreApplication::applicationFilePath());
     TForm1 form(random, sound);
     ShowMainWindow(form);

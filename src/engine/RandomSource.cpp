@@ -3,8 +3,15 @@
 #include <chrono>
 #include <string>
 
-std::uint64_t RSeededRandom::ClockSeed() {
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+std::uint64_t RSeededRandom::ClockGalaxy() {
+    constexpr std::uint64_t Galaxies = 999999;
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<std::uint64_t>(now) % Galaxies + 1;
+}
+
+void RSeededRandom::StartGalaxy(std::uint64_t galaxy) {
+    Generator.seed(galaxy);
+    Seed = galaxy;
 }
 
 double RSeededRandom::Next() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -12,18 +13,26 @@ class RRandomSource {
 public:
     virtual ~RRandomSource() = default;
     virtual double Next() = 0;
+    // The galaxy whose draws come next, and a fresh start of another one. A list of
+    // draws is a galaxy of its own: it has no number and plays on as it is.
+    virtual std::optional<std::uint64_t> Galaxy() const { return std::nullopt; }
+    virtual void StartGalaxy(std::uint64_t) {}
 };
 
-// A generator seeded once: from the clock in the game, from a number in tests.
+// A generator seeded with a galaxy number: the same number, the same galaxy.
 class RSeededRandom final : public RRandomSource {
 public:
-    explicit RSeededRandom(std::uint64_t seed) : Generator(seed) {}
-    static std::uint64_t ClockSeed();
+    explicit RSeededRandom(std::uint64_t galaxy) : Generator(galaxy), Seed(galaxy) {}
+    // A galaxy number picked by the clock, short enough to tell a friend.
+    static std::uint64_t ClockGalaxy();
 
     double Next() override;
+    std::optional<std::uint64_t> Galaxy() const override { return Seed; }
+    void StartGalaxy(std::uint64_t galaxy) override;
 
 private:
     std::mt19937_64 Generator;
+    std::uint64_t Seed;
 };
 
 // Thrown when a list of draws has no number left for the next draw.

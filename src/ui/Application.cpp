@@ -98,12 +98,15 @@ RGameArguments ParseGameArguments(const QStringList& arguments) {
     }
     if (options.Parser.isSet(options.Seed)) {
         const QString text = options.Parser.value(options.Seed);
-        bool ok = false;
-        const std::uint64_t number = text.toULongLong(&ok);
-        if (ok)
-            parsed.Seed = number;
-        else
+        parsed.Seed = GalaxyNumber(text);
+        if (!parsed.Seed)
             parsed.Problem = QStringLiteral("The seed must be a whole number: ") + text;
     }
     return parsed;
+}
+
+std::optional<std::uint64_t> GalaxyNumber(const QString& text) {
+    bool ok = false;
+    const std::uint64_t number = text.trimmed().toULongLong(&ok);
+    return ok ? std::optional(number) : std::nullopt;
 }

@@ -35,3 +35,6 @@ struct RGameArguments {
     QString Problem; // empty when the arguments were understood
 };
 RGameArguments ParseGameArguments(const QStringList& arguments);
+
+// A galaxy's number as a player types it: a whole number, blanks around it allowed.
+std::optional<std::uint64_t> GalaxyNumber(const QString& text);

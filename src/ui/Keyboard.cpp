@@ -2,6 +2,7 @@
 #include "TForm1.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 namespace {
 
@@ -24,7 +25,13 @@ void TForm1::SetUpKeyboard() {
     SetKey(BitBtn4, QKeySequence(Qt::ALT | Qt::Key_T), QStringLiteral("Photon torpedoes"));
     SetKey(BitBtn5, QKeySequence(Qt::ALT | Qt::Key_C), QStringLiteral("Library computer"));
     SetKey(SpeedButton1, QKeySequence(Qt::ALT | Qt::Key_L), QStringLiteral("Captain's log"));
-    SetKey(Button5, QKeySequence::New, QStringLiteral("Start a new mission"));
+    SetKey(Button5, QKeySequence::New,
+           QStringLiteral("Start a new mission; with Shift, in a galaxy you name"));
+    auto* const namedGalaxy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), this);
+    connect(namedGalaxy, &QShortcut::activated, this, [this] {
+        if (BetweenMissions())
+            AskForGalaxy();
+    });
     SetKey(Button6, QKeySequence(Qt::Key_F1), QStringLiteral("Explain the game, page by page"));
     SetKey(SoundButton, QKeySequence(Qt::ALT | Qt::Key_M), QStringLiteral("Sound on or off"));
 

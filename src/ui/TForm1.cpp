@@ -38,6 +38,7 @@ int Bottom(const QWidget* widget) {
 TForm1::TForm1(RRandomSource& random, RGameSound& sound, QWidget* parent)
     : QWidget(parent), Random(random), Sound(sound) {
     setupUi(this);
+    DesignTitle = windowTitle();
     setMinimumSize(MainWindowSize * SmallestScale);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -225,10 +226,6 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (Layout)
         Layout->FitToWindow();
-}
-
-void TForm1::Button5Click() {
-    Game->NewMission();
 }
 
 void TForm1::Button7Click() {

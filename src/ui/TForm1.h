@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class RDesignLayout;
 class TComPanelSlider;
@@ -97,8 +98,12 @@ public:
     void Button2Click();
     void Button3Click();
     void Button4Click();
-    // "New Mission".
+    // "New Mission": the first mission plays the galaxy the game started with, each later
+    // one a new galaxy. With Shift held, the player names the galaxy.
     void Button5Click();
+    // Asks for a galaxy number and starts a mission there, to replay a galaxy or take on
+    // one a friend names.
+    void AskForGalaxy();
     // "Explain Instructions": the next page of the walkthrough.
     void Button6Click();
     // "Debug": wins the mission on the spot and ends the program.
@@ -145,7 +150,14 @@ private:
     QString CareerProblem;
     QList<QPointer<TComPanelSlider>> Slides;
 
+    // The caption of TForm1.ui, which names the galaxy once a mission has started.
+    QString DesignTitle;
+    // Whether a mission has started since the window opened.
+    bool MissionStarted = false;
+
     void FormShow();
+    // Starts a mission in the galaxy of that number, or in the draws' own galaxy.
+    void StartMission(std::optional<std::uint64_t> galaxy);
     // What start-up leaves until the window has painted once.
     void FinishStartUp();
     void LoadCareer();

@@ -1,0 +1,45 @@
+#include "Application.h"
+#include "TForm1.h"
+
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+void TForm1::Button5Click() {
+    if (QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)) {
+        AskForGalaxy();
+        return;
+    }
+    std::optional<std::uint64_t> galaxy = Random.Galaxy();
+    if (galaxy && MissionStarted)
+        galaxy = RSeededRandom::ClockGalaxy();
+    StartMission(galaxy);
+}
+
+void TForm1::AskForGalaxy() {
+    bool asked = false;
+    const QString current = Random.Galaxy() ? QString::number(*Random.Galaxy()) : QString();
+    const QString text =
+        QInputDialog::getText(this, QStringLiteral("Quorvex"), QStringLiteral("Galaxy number:"),
+                              QLineEdit::Normal, current, &asked);
+    if (!asked)
+        return;
+    const std::optional<std::uint64_t> galaxy = GalaxyNumber(text);
+    if (!galaxy) {
+        QMessageBox::warning(this, QStringLiteral("Quorvex"),
+                             QStringLiteral("The galaxy number must be a whole number: ") + text);
+        return;
+    }
+    StartMission(galaxy);
+}
+
+// The title names the galaxy, so that a player can tell a friend; it keeps naming it after
+// the mission's end, until the next mission starts.
+void TForm1::StartMission(std::optional<std::uint64_t> galaxy) {
+    if (galaxy) {
+        Random.StartGalaxy(*galaxy);
+        setWindowTitle(QStringLiteral("%1 - Galaxy %2").arg(DesignTitle).arg(*galaxy));
+    }
+    MissionStarted = true;
+    Game->NewMission();
+}
