@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -194,14 +195,16 @@ QRect RQVScreen::DrawCells() {
         const int height = RowEdges[row + 1] - top;
         for (int column = 0; column < Grid.Columns; ++column, ++i) {
             const ScreenCell& cell = Grid.Cells[i];
-            if (!redrawAll && DrawnCells[i] == cell)
-                continue;
+            if (!redrawAll) {
+                if (DrawnCells[i] == cell)
+                    continue;
+                firstRow = std::min(firstRow, row);
+                lastRow = row;
+                firstColumn = std::min(firstColumn, column);
+                lastColumn = std::max(lastColumn, column);
+            }
             const int left = ColumnEdges[column];
             const int width = ColumnEdges[column + 1] - left;
-            firstRow = std::min(firstRow, row);
-            lastRow = row;
-            firstColumn = std::min(firstColumn, column);
-            lastColumn = std::max(lastColumn, column);
             const QRgb* dots = GlyphDots[cell.Highlight * GlyphCount + GlyphIndex(cell.Char)];
             const QRgb colour = QtRgb(cell.Colour);
             QRgb* out = pixels + top * stride + left;
@@ -221,6 +224,9 @@ QRect RQVScreen::DrawCells() {
     }
     DrawnCells = Grid.Cells;
     DrawnActive = Grid.Active;
+    if (redrawAll)
+        std::tie(firstRow, lastRow, firstColumn, lastColumn) =
+            std::tuple(0, Grid.Rows - 1, 0, Grid.Columns - 1);
     if (lastRow < 0)
         return QRect();
     return QRect(QPoint(ColumnEdges[firstColumn], RowEdges[firstRow]),
