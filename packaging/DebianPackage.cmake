@@ -22,4 +22,33 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 # Without it a Wayland desktop runs the game through its X server.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
+# What Debian wants beside every package's files, in /usr/share/doc/quorvex. First the
+# copyright file in Debian's machine-readable form: who holds what under which licence, then
+# each licence, the one Debian keeps no copy of in full, indented as the form wants with "."
+# for an empty line.
+set(cc_by_sa ${PROJECT_SOURCE_DIR}/LICENSES/CC-BY-SA-4.0.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${cc_by_sa})
+file(READ ${cc_by_sa} QUORVEX_CC_BY_SA_TEXT)
+string(STRIP "${QUORVEX_CC_BY_SA_TEXT}" QUORVEX_CC_BY_SA_TEXT)
+string(REGEX REPLACE "[ \t]+\n" "\n" QUORVEX_CC_BY_SA_TEXT "${QUORVEX_CC_BY_SA_TEXT}")
+foreach(pass 1 2) # a match ends where the next could begin: two passes fill every run
+    string(REPLACE "\n\n" "\n.\n" QUORVEX_CC_BY_SA_TEXT "${QUORVEX_CC_BY_SA_TEXT}")
+endforeach()
+string(REPLACE "\n" "\n " QUORVEX_CC_BY_SA_TEXT " ${QUORVEX_CC_BY_SA_TEXT}")
+configure_file(copyright.in copyright @ONLY)
+
+# Then the changelog. A version without a Debian revision makes the package native, whose
+# changelog is changelog.gz; like the manual page it ships without a time stamp.
+execute_process(COMMAND date --utc --rfc-email --date ${QUORVEX_RELEASE_DATE}
+    OUTPUT_VARIABLE QUORVEX_RELEASE_TIME OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+configure_file(changelog.in changelog @ONLY)
+add_custom_command(OUTPUT changelog.gz
+    COMMAND gzip -9 --no-name --force --keep changelog
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog
+    COMMENT "Compressing the package's changelog"
+    VERBATIM)
+add_custom_target(quorvex_package_changelog ALL DEPENDS changelog.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quorvex)
+
 include(CPack)

@@ -8,7 +8,7 @@ QUORVEX_PACKAGES=(
     fonts-dejavu-core
     xvfb xauth xdotool libxcb1-dev weston qt6-wayland
     pulseaudio pulseaudio-utils
-    desktop-file-utils appstream dpkg-dev man-db
+    desktop-file-utils appstream dpkg-dev man-db lintian reuse
 )
 
 install_missing_packages() {

@@ -15,7 +15,11 @@ bool InQuadrant(int row, int col) {
     return row >= 1 && row <= 8 && col >= 1 && col <= 8;
 }
 
-const QString EmptySector = QStringLiteral("   ");
+// A function rather than a global, which would be built before the program starts: the
+// literal's QString points at the text and allocates nothing.
+QString EmptySector() {
+    return QStringLiteral("   ");
+}
 
 } // namespace
 
@@ -89,7 +93,7 @@ void RQuorvex::Navigate(double course, double warp) {
     for (GressikEntry& gressik : Gressiks) {
         if (gressik.Energy <= 0)
             continue;
-        InsertAtSector(Nearest(gressik.Row), Nearest(gressik.Col), EmptySector);
+        InsertAtSector(Nearest(gressik.Row), Nearest(gressik.Col), EmptySector());
         const auto [row, col] = FindEmptySector();
         gressik.Row = row;
         gressik.Col = col;
@@ -102,7 +106,7 @@ void RQuorvex::Navigate(double course, double warp) {
     RepairInFlight(warp);
     RandomDeviceEvent();
 
-    InsertAtSector(SectorRow, SectorCol, EmptySector);
+    InsertAtSector(SectorRow, SectorCol, EmptySector());
     const auto [rowStep, colStep] = CourseStep(course);
     const int startRow = SectorRow, startCol = SectorCol;
     int freeRow = startRow, freeCol = startCol;
@@ -120,7 +124,7 @@ void RQuorvex::Navigate(double course, double warp) {
             // Back in the starting quadrant on a sector the steps may not have reached: if
             // something is there, the ship stays on the last free sector it passed, so no
             // object of the map is overwritten.
-            if (!SectorHolds(SectorRow, SectorCol, EmptySector)) {
+            if (!SectorHolds(SectorRow, SectorCol, EmptySector())) {
                 SectorRow = freeRow;
                 SectorCol = freeCol;
                 Report(Fmt("WARP ENGINES SHUT DOWN AT SECTOR %d,%d DUE TO BAD NAVIGATION",
@@ -129,7 +133,7 @@ void RQuorvex::Navigate(double course, double warp) {
             }
             break;
         }
-        if (!SectorHolds(SectorRow, SectorCol, EmptySector)) {
+        if (!SectorHolds(SectorRow, SectorCol, EmptySector())) {
             SectorRow = Nearest(y - rowStep);
             SectorCol = Nearest(x - colStep);
             Report(Fmt("WARP ENGINES SHUT DOWN AT SECTOR %d,%d DUE TO BAD NAVIGATION", SectorRow,
@@ -181,7 +185,7 @@ int RQuorvex::LeaveQuadrant(int startRow, int startCol, int distance, double row
         // Held in the starting quadrant on a sector the steps never reached, where something
         // stands: the ship stays on the last free sector it passed, and the engineer's report
         // names that one.
-        if (inStartQuadrant && !SectorHolds(SectorRow, SectorCol, EmptySector))
+        if (inStartQuadrant && !SectorHolds(SectorRow, SectorCol, EmptySector()))
             std::tie(SectorRow, SectorCol) = lastFreeSector;
         CrewReport(Crew::CommunicationsOfficer,
                    QStringLiteral("LT. NAVESH REPORTS MESSAGE FROM HALCYRON COMMAND:"),

@@ -15,7 +15,7 @@ namespace {
 // Far beyond the log of the longest mission, and still little to hold in memory.
 constexpr qint64 MostLogFileBytes = 32 << 20;
 
-const QString EndLine = QStringLiteral("{end}");
+constexpr QStringView EndLine = u"{end}";
 
 bool LooksLikeStardateLine(const QString& line) {
     return line.startsWith(u'{') && line.endsWith(u'}') && line != EndLine;

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 
 } // namespace
 
@@ -23,7 +23,7 @@ QString WriteTextFile(const QString& path, const QByteArray& body) {
     // the commit would rename the cut-off file over the old one regardless.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return FileProblem(QStringLiteral("create"), path, file.errorString());
-    const QByteArray content = ByteOrderMark + body;
+    const QByteArray content = ByteOrderMark.toByteArray() + body;
     if (file.write(content) != content.size()) {
         const QString reason = file.error() == QFileDevice::NoError
                                    ? QStringLiteral("the file was cut short")

@@ -10,7 +10,7 @@ namespace {
 // the screen's rows; an offset past the end lies just after the last character.
 QPoint CellOfOffset(const QString& text, int offset) {
     offset = std::clamp(offset, 0, static_cast<int>(text.size()));
-    const int row = static_cast<int>(text.left(offset).count(u'\n'));
+    const int row = static_cast<int>(QStringView(text).left(offset).count(u'\n'));
     const int lineStart =
         offset == 0 ? 0 : static_cast<int>(text.lastIndexOf(u'\n', offset - 1)) + 1;
     return QPoint(offset - lineStart, row);

@@ -17,8 +17,8 @@ RSoundServer::RSoundServer(RCueOutput& output, QObject* parent) : QObject(parent
 // The clients' sockets belong to the listening server and go with it, after the client
 // table: they must not report their end into it.
 RSoundServer::~RSoundServer() {
-    for (QLocalSocket* socket : Clients.keys())
-        socket->disconnect(this);
+    for (auto socket = Clients.keyBegin(); socket != Clients.keyEnd(); ++socket)
+        (*socket)->disconnect(this);
 }
 
 bool RSoundServer::Listen(const QString& folder, const QString& service, qint64 gamePid) {

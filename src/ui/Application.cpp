@@ -12,7 +12,11 @@
 
 namespace {
 
-const QString ProgramName = QStringLiteral("Quorvex");
+// A function rather than a global, which would be built before the program starts: the
+// literal's QString points at the text and allocates nothing.
+QString ProgramName() {
+    return QStringLiteral("Quorvex");
+}
 
 // The options of the game role, with the help and version options every program has.
 struct RGameOptions {
@@ -42,7 +46,7 @@ QIcon ProgramIcon() {
 } // namespace
 
 void SetUpApplication(QApplication& application) {
-    application.setApplicationName(ProgramName);
+    application.setApplicationName(ProgramName());
     // The id names the desktop entry, so the desktop matches the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEX_APP_ID));
     // DejaVu Sans stands in for the font the windows' .ui layouts were drawn in, at its 11
@@ -78,7 +82,7 @@ int AnswerInformation(const QCoreApplication& application) {
     if (options.Parser.isSet(options.Version)) {
         // The title window's text without its leading word: "Quorvex 3.1.0.0".
         const QString version = VersionText(FileVersionNumber(application.applicationFilePath()));
-        answer = ProgramName + QLatin1Char(' ') + version.section(QLatin1Char(' '), 1) + '\n';
+        answer = ProgramName() + QLatin1Char(' ') + version.section(QLatin1Char(' '), 1) + '\n';
     }
     std::fputs(qPrintable(answer), stdout);
     return 0;

@@ -9,7 +9,11 @@
 
 namespace {
 
-const QString MutedSetting = QStringLiteral("sound/muted");
+// A function rather than a global, which would be built before the program starts: a
+// literal's QString points at the text and allocates nothing.
+QString MutedSetting() {
+    return QStringLiteral("sound/muted");
+}
 
 // A loudspeaker with its sound waves, or struck through when the sound is off.
 QIcon SpeakerIcon(bool muted) {
@@ -45,7 +49,7 @@ QIcon SpeakerIcon(bool muted) {
 // The player's choice of sound outlives the game.
 void TForm1::RestoreSoundChoice() {
     connect(SoundButton, &QToolButton::toggled, this, &TForm1::SetMuted);
-    ShowSoundChoice(RGameSettings().value(MutedSetting, false).toBool());
+    ShowSoundChoice(RGameSettings().value(MutedSetting(), false).toBool());
 }
 
 // Silences the game's own cues and the sound server's loop together: while muted the
@@ -53,7 +57,7 @@ void TForm1::RestoreSoundChoice() {
 // hears the game's state again.
 void TForm1::SetMuted(bool muted) {
     ShowSoundChoice(muted);
-    RGameSettings().setValue(MutedSetting, muted);
+    RGameSettings().setValue(MutedSetting(), muted);
     TellSoundServer();
 }
 

@@ -14,8 +14,14 @@
 
 namespace {
 
-const QString PlaceSetting = QStringLiteral("window/place");
-const QString FullScreenSetting = QStringLiteral("window/fullScreen");
+// Functions rather than globals, which would be built before the program starts: a
+// literal's QString points at the text and allocates nothing.
+QString PlaceSetting() {
+    return QStringLiteral("window/place");
+}
+QString FullScreenSetting() {
+    return QStringLiteral("window/fullScreen");
+}
 
 QMargins FrameOf(const QWidget& window) {
     return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
@@ -58,14 +64,14 @@ void ShowMainWindow(QWidget& window) {
     // The window's frame is known, where the desktop tells it before the window shows.
     window.winId();
     const RGameSettings settings;
-    const QRect place = settings.value(PlaceSetting).toRect();
+    const QRect place = settings.value(PlaceSetting()).toRect();
     if (place.isValid() && place.width() >= MainWindowSize.width() * SmallestScale &&
         FitsAScreen(place.marginsAdded(FrameOf(window)))) {
         window.setGeometry(place);
     } else {
         PlaceAtLargestFit(window);
     }
-    if (settings.value(FullScreenSetting, false).toBool())
+    if (settings.value(FullScreenSetting(), false).toBool())
         window.showFullScreen();
     else
         window.show();
@@ -75,6 +81,6 @@ void ShowMainWindow(QWidget& window) {
 
 void RememberMainWindow(const QWidget& window) {
     RGameSettings settings;
-    settings.setValue(PlaceSetting, window.normalGeometry());
-    settings.setValue(FullScreenSetting, window.isFullScreen());
+    settings.setValue(PlaceSetting(), window.normalGeometry());
+    settings.setValue(FullScreenSetting(), window.isFullScreen());
 }

@@ -1,18 +1,22 @@
 // The Debian package that `cpack -G DEB` makes: its name, every file it installs and
-// nothing else, and Depends that bring what the game loads at run time.
+// nothing else, Depends that bring what the game loads at run time, a copyright file that
+// states every licence of the source, and nothing lintian finds wrong.
 #include "Command.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
 
 const QString AppId = QStringLiteral(QUORVEX_APP_ID);
 const QString PackageDir = QStringLiteral(QUORVEX_PACKAGE_DIR);
+const QString DocDir = QStringLiteral("/usr/" QUORVEX_DATADIR "/doc/quorvex");
 
 QString Trimmed(const QByteArray& text) { return QString::fromUtf8(text).trimmed(); }
 
@@ -22,12 +26,39 @@ QString OwningPackage(const QString& path) {
     return result.ExitCode == 0 ? Trimmed(result.Output).section(':', 0, 0) : QString();
 }
 
+// The licences a machine-readable copyright file names: those its Files paragraphs
+// give, and those it states in a paragraph of their own with the licence's text.
+struct RCopyrightLicences {
+    QSet<QString> Given;
+    QSet<QString> Stated;
+};
+
+RCopyrightLicences ReadCopyrightLicences(const QString& text) {
+    RCopyrightLicences licences;
+    const QRegularExpression licenceField("^License: *(.+)$", QRegularExpression::MultilineOption);
+    const QRegularExpression filesField("^Files:", QRegularExpression::MultilineOption);
+    for (const QString& paragraph : text.split(QRegularExpression("\n\\s*\n"))) {
+        const QRegularExpressionMatch licence = licenceField.match(paragraph);
+        if (!licence.hasMatch())
+            continue;
+        const QString expression = licence.captured(1).trimmed();
+        if (filesField.match(paragraph).hasMatch()) {
+            for (const QString& name : expression.split(QRegularExpression(" +(and|or) +")))
+                licences.Given.insert(name);
+        } else if (!paragraph.section('\n', 1).trimmed().isEmpty()) {
+            licences.Stated.insert(expression);
+        }
+    }
+    return licences;
+}
+
 } // namespace
 
 class DebianPackageTest : public QObject {
     Q_OBJECT
 
     QString Package;
+    QString Unpacked;
 
     // The package names of the Depends field, each alternative on its own.
     QSet<QString> DependedOn() const {
@@ -51,14 +82,20 @@ private slots:
         Package = PackageDir + QStringLiteral("/quorvex_" QUORVEX_PROJECT_VERSION "_") +
                   architecture + ".deb";
         QVERIFY2(QFileInfo::exists(Package), qPrintable(Package));
+        Unpacked = PackageDir + QStringLiteral("/unpacked");
+        const RCommandResult unpacked =
+            RunCommand(QStringLiteral("dpkg-deb"), {"--extract", Package, Unpacked});
+        QVERIFY2(unpacked.ExitCode == 0, unpacked.Errors);
     }
 
     void packageInstallsTheGameAndNothingElse() {
         QSet<QString> expected{
-            "./usr/" QUORVEX_BINDIR "/quorvex",
+            "./usr/" QUORVEX_GAMESDIR "/quorvex",
             "./usr/" QUORVEX_DATADIR "/applications/" + AppId + ".desktop",
             "./usr/" QUORVEX_DATADIR "/metainfo/" + AppId + ".metainfo.xml",
             "./usr/" QUORVEX_MANDIR "/man6/quorvex.6.gz",
+            "." + DocDir + "/copyright",
+            "." + DocDir + "/changelog.gz",
             "./usr/" QUORVEX_DATADIR "/icons/hicolor/scalable/apps/" + AppId + ".svg"};
         for (int size : {QUORVEX_ICON_SIZES})
             expected.insert(QStringLiteral("./usr/" QUORVEX_DATADIR "/icons/hicolor/%1x%1/apps/")
@@ -90,6 +127,29 @@ private slots:
         const QString owner = OwningPackage(file);
         QVERIFY2(!owner.isEmpty(), qPrintable(file + " belongs to no package"));
         QVERIFY2(DependedOn().contains(owner), qPrintable(owner));
+    }
+
+    // Every licence of the source, as LICENSES holds them, and no other.
+    void copyrightStatesEveryLicenceOfTheSource() {
+        QFile copyright(Unpacked + DocDir + "/copyright");
+        QVERIFY(copyright.open(QIODevice::ReadOnly | QIODevice::Text));
+        const RCopyrightLicences named =
+            ReadCopyrightLicences(QString::fromUtf8(copyright.readAll()));
+        QSet<QString> licences;
+        const QDir texts(QStringLiteral(QUORVEX_SOURCE_DIR "/LICENSES"));
+        for (const QFileInfo& text : texts.entryInfoList({"*.txt"}, QDir::Files))
+            licences.insert(text.completeBaseName());
+        QVERIFY(!licences.isEmpty());
+        QCOMPARE(named.Given, licences);
+        QCOMPARE(named.Stated, licences);
+    }
+
+    void lintianFindsNoErrorOrWarning() {
+        if (QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
+            QSKIP("lintian is not installed");
+        const RCommandResult result =
+            RunCommand(QStringLiteral("lintian"), {"--fail-on", "error,warning", Package});
+        QVERIFY2(result.ExitCode == 0, result.Output + result.Errors);
     }
 
     void aptResolvesTheInstall() {

@@ -15,7 +15,7 @@ namespace {
 
 const QString Stage = QStringLiteral(QUORVEX_STAGE);
 const QString AppId = QStringLiteral(QUORVEX_APP_ID);
-const QString Program = Stage + QStringLiteral("/" QUORVEX_BINDIR "/quorvex");
+const QString Program = Stage + QStringLiteral("/" QUORVEX_GAMESDIR "/quorvex");
 const QString DataDir = Stage + QStringLiteral("/" QUORVEX_DATADIR);
 const QString DesktopEntry = DataDir + QStringLiteral("/applications/") + AppId + ".desktop";
 const QString Metainfo = DataDir + QStringLiteral("/metainfo/") + AppId + ".metainfo.xml";
