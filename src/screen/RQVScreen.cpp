@@ -178,7 +178,14 @@ void RQVScreen::paintEvent(QPaintEvent*) {
     if (const qreal ratio = DrawingRatio(*this); ratio != Ratio)
         DrawForRatio(ratio);
     QPainter painter(this);
-    painter.drawImage(0, 0, Picture());
+    const QImage& picture = Picture();
+    painter.drawImage(0, 0, picture);
+    // The layout rounds the widget's edges, which can leave it a pixel larger than its
+    // picture: that strip shows the window behind it, not what a larger layout left there.
+    const QRegion uncovered =
+        QRegion(rect()) - QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize());
+    for (const QRect& strip : uncovered)
+        painter.fillRect(strip, palette().window());
 }
 
 // Cell by cell: each glyph pixel ANDed with the cell's colour, so white dots take the
