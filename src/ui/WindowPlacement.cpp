@@ -46,16 +46,22 @@ void PlaceAtLargestFit(QWidget& window) {
 
 // The window's frame is known only once the window shows (a Wayland window draws its own
 // as it shows; an X11 desktop adds one a moment later): a window that is then too large
-// for the screen with its frame is made to fit.
+// for the screen with its frame is made to fit, and one whose title bar lies above the
+// screen, where a desktop that framed it late put it, is moved down onto the screen.
 void FitWithFrame(QWidget& window) {
     const QScreen* screen = window.screen();
     if (!screen || window.isFullScreen() || window.isMaximized())
         return;
-    const QSize available = screen->availableGeometry().size();
+    const QRect available = screen->availableGeometry();
     const QMargins frame = FrameOf(window);
     const QSize framed = window.size().grownBy(frame);
     if (framed.width() > available.width() || framed.height() > available.height())
-        window.resize(LargestFit(available, frame));
+        window.resize(LargestFit(available.size(), frame));
+    // Worked out from the margins: the widget's own frame geometry can lag behind them.
+    const QPoint corner = window.geometry().topLeft() - QPoint(frame.left(), frame.top());
+    const QPoint onScreen(std::max(corner.x(), available.x()), std::max(corner.y(), available.y()));
+    if (onScreen != corner)
+        window.move(onScreen);
 }
 
 } // namespace
