@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds Quorvex and runs every test, then runs them
 # again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times a cue from the call that plays it to its first audible sample at the monitor of a
 // null sink, on a private PulseAudio daemon. Each recorded chunk is stamped when it
 // arrives, so a sample's time is its chunk's arrival less the samples after it: an upper

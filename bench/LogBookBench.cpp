@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the opening of the captain's log book beside its floor and prints both and their ratio:
 // - a long mission's log (5000 entries) beside a window of the same size showing the same
 //   captions in a plain list;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times a full repaint of the message screen beside its floor, one blit of a ready
 // picture of the same size, and prints both and their ratio.
 //

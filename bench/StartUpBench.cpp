@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the start of the game, from launching the process to its first painted main
 // window, beside the same for two minimal Qt window programs, and prints the ratios: one
 // window is empty, the other shows one line of text and so pays the font set-up too.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times one whole turn on the real window's screens: a warp move into the next quadrant
 // and the mission flow that follows it (entry, both scans, damage report), with the
 // animation waits left out. Prints it as a share of one 60 Hz frame.

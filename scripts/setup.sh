@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared set-up of play.sh and test.sh: installs the Debian packages that are
 # missing and builds the project. Meant to be sourced from the repository root.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // render_pictures: draws one SVG picture at its own size into a BMP or PNG, at build time.
 //
 //   render_pictures [--key RRGGBB | --alpha] [--scale N | --size N] picture.svg

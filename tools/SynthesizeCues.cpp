@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // synthesize_cues: makes the game's eleven sound cues from their recipes, at build time.
 //
 //   synthesize_cues FOLDER

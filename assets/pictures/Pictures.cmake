@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game's pictures are drawn as SVG in this folder and rendered at build time, each at
 # the size its drawing declares, then embedded as the resources :/pictures/NAME.bmp: an
 # uncompressed picture loads several times faster than a PNG, and the game loads most of

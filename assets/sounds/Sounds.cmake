@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game's sound cues are made while the game builds, by tools/SynthesizeCues.cpp from
 # the recipes in tools/cues, and embedded as the resources :/sounds/NUMBER.wav. They are
 # made again only when the generator, and so a recipe, changed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's side of the command panels: which commands it takes, what a panel shows as
 // it opens, and the one sequence of every "Enter".
 #include "RQuorvex.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "RQuorvex.h"
 
 RQuorvex::RQuorvex(RTextScreen* messageScreen, RGameHost& host, RRandomSource& random)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command panels in the window: their buttons slide them out and back, fill them from
 // the game as they open, and hand their "Enter" to the game.
 #include "TComPanelSlider.h"

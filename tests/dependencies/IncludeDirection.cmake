@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 cmake_minimum_required(VERSION 3.25)
 
 # Fails, naming the file, when a folder includes a header from a folder it must not depend

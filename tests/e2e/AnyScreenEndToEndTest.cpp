@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the real game on screens of many sizes: the whole window shows, as large as the
 // screen allows in the design's proportions; a mission starts and a command runs by keys
 // and by clicks where the controls show; the window closes as a desktop closes it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Closes the real game as a desktop's close button does, before and during a mission:
 // the program ends by itself, with exit status 0 and no report from a sanitizer. The test
 // runs on a screen that holds the window and on one where the window shrinks to fit.

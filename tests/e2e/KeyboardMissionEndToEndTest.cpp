@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays a whole mission in the game's window with the keyboard alone, the keys coming from
 // the X server as a player's do: the galaxy of seed 167, won with fourteen commands, each
 // typed into the panel its key opens. The panels slide without waits between their steps,

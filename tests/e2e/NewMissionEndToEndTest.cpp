@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the real game on an X server, presses "New Mission" as a player would, and
 // reads the screen back. The screen is the design's size, so the window shows at the
 // design's places.

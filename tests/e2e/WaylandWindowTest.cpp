@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window under a Wayland compositor (a headless Weston): it shows whole, with the
 // frame the compositor's clients draw themselves, a mission starts and a command runs,
 // and the window closes.

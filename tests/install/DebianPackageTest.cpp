@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Debian package that `cpack -G DEB` makes: its name, every file it installs and
 // nothing else, Depends that bring what the game loads at run time, a copyright file that
 // states every licence of the source, and nothing lintian finds wrong.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The staged installation, checked with the tools a desktop and Debian use on it, and the
 // staged program answering on a machine without a display.
 #include "Application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader learns of a character-cell screen: its text row by row, where each
 // character lies, and every change as the part of the text it changed.
 #include "RQVScreen.h"

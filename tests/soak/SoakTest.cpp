@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays a few hundred whole missions with random commands and random typed texts, good
 // and bad, and checks after every command that nothing was lost or invented.
 #include "GameFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turning cue waves into the player's frames, and the stream the audio sink pulls.
 #include "CueResources.h"
 #include "CueSource.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cues and the ambient loop as they arrive at a real (null) audio output.
 #include "BusyMachine.h"
 #include "ChildClient.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's link and the sound server as two real processes: this test plays the game.
 #include "DesktopSound.h"
 #include "SoundConversation.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The conversation's messages and the server's rules, on one process.
 #include "SoundServer.h"
 #include "ChildClient.h"

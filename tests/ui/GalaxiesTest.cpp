@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every mission plays a numbered galaxy: the title names it, the next mission plays a new
 // one, and the player can name the galaxy to replay it. The same number is the same galaxy
 // that the headless driver plays with that seed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures drawn in device pixels: crew portraits, title pictures, button glyphs and
 // the sector view with its pictures, glow and hatch. ctest runs this at ratio 1 and again
 // with QT_SCALE_FACTOR at 2, 1.5 and 0.8; the checks of detail finer than a 1x picture

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window moved between two screens of different device pixel ratios: its character-cell
 // screen, crew portrait, sector view and title picture are drawn anew for the ratio of the
 // screen they are on. ctest gives the offscreen platform the two screens of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How large the main window starts on a screen: MainWindowSize's proportions, as large as fits
 // the screen's available area with the window's real frame.
 #include "ScreenFit.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The small title picture of the main window opens the title window, which a click on its
 // own picture closes again.
 #include "GameFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Explain Instructions" walkthrough as the player sees it: the seven pages on the
 // message screen, the sample displays beside them, the button's caption, and the page
 // kept across a mission.

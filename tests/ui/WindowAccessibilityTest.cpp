@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as a screen reader user meets it: screens named after what they show,
 // the captain's log readable after the first scan and heard as reports arrive, the crew
 // report naming the officer, the panels' edit boxes named by their captions.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window at any size: every control where TForm1.ui places it, times the scale,
 // and the panels slide to the same places.
 #include "DesignLayout.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the main window asks of sound, and when: the server's start and end, the link at
 // the first mission, the states, the cues, and the error box.
 #include "GameFixture.h"

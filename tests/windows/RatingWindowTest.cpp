@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The efficiency rating window: its texts, its layer over the main window, the scrolling
 // log, the music, and what closes it.
 #include "GameFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The title window and the program version it reads back from a program file.
 #include "FileVersion.h"
 #include "TForm6.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two ambiences that loop while a state lasts: red alert and the calm ship's hum.
 //
 // Every steady part makes a whole number of cycles per loop, the noise is laid over its own

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The loudness of a note over time: up to full in `attack` seconds, down to `sustain` in

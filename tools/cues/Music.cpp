@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The music of the rating window: the score played by its instruments in a small hall.
 
 #include "Instruments.h"

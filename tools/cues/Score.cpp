@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The closing music: a slow heroic tune in C major, in 4/4.
 //
 // An intro with a horn call, the theme, a second section that turns to the minor and

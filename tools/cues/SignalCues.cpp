@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ship's signals: the acknowledgement blip, the repair chime, the crew call and the
 // closing sweep.
 

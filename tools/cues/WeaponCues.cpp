@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ship's weapons: the photon torpedo leaving its tube and the phaser beam.
 
 #include "Filters.h"
