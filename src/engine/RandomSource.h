@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <cstdint>
 #include <random>
 #include <stdexcept>
@@ -12,18 +14,31 @@ class RRandomSource {
 public:
     virtual ~RRandomSource() = default;
     virtual double Next() = 0;
+
+    // Everything the next draws depend on, so that a saved mission draws on as if it had
+    // never stopped. Restore takes what State gave, of the same kind of source; anything
+    // else is refused and changes nothing.
+    virtual QByteArray State() const = 0;
+    virtual bool Restore(const QByteArray& state) = 0;
 };
 
 // A generator seeded once: from the clock in the game, from a number in tests.
 class RSeededRandom final : public RRandomSource {
 public:
-    explicit RSeededRandom(std::uint64_t seed) : Generator(seed) {}
+    explicit RSeededRandom(std::uint64_t seed) : Generator(seed), SeedNumber(seed) {}
     static std::uint64_t ClockSeed();
 
     double Next() override;
+    QByteArray State() const override;
+    bool Restore(const QByteArray& state) override;
+
+    // The seed of the draws so far: the same seed gives the same galaxy.
+    std::uint64_t Seed() const { return SeedNumber; }
+    void Reseed(std::uint64_t seed);
 
 private:
     std::mt19937_64 Generator;
+    std::uint64_t SeedNumber;
 };
 
 // Thrown when a list of draws has no number left for the next draw.
@@ -39,7 +54,12 @@ public:
     explicit RScriptedRandom(std::vector<double> draws) : Draws(std::move(draws)) {}
 
     double Next() override;
+    QByteArray State() const override;
+    bool Restore(const QByteArray& state) override;
+
     std::size_t Used() const { return Position; }
+    // More numbers at the end of the list, for a game that goes on.
+    void Add(const std::vector<double>& draws);
 
 private:
     std::vector<double> Draws;

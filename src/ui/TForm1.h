@@ -85,6 +85,8 @@ public:
     void ShowCareerSummary() override;
     bool AskYesNo(const QString& text) override;
     void LineReported(const QString&) override {}
+    RMissionView MissionView() const override;
+    void ShowMissionView(const RMissionView& view) override;
 
     // The command buttons open and close their panels.
     void BitBtn1Click();
