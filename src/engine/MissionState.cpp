@@ -77,7 +77,6 @@ public:
     void Bytes(QByteArray& value) {
         if (LengthFits())
             In >> value;
-        Accept(true);
     }
     template <class Items, class Element> void List(Items& list, qsizetype most, Element element) {
         quint32 count = 0;
