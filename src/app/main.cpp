@@ -5,6 +5,7 @@
 #include "WindowPlacement.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <optional>
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     RSeededRandom random(arguments.Seed ? *arguments.Seed : RSeededRandom::ClockSeed());
     RDesktopSound sound(QCoreApplication::applicationFilePath());
     TForm1 form(random, sound);
+    form.KeepMissionIn(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                       QStringLiteral("/mission.sav"));
     ShowMainWindow(form);
     return application.exec();
 }

@@ -157,6 +157,7 @@ void TForm1::FinishStartUp() {
     Sound.PrepareCues();
     if (!CareerProblem.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Quorvex"), std::exchange(CareerProblem, {}));
+    ResumeKeptMission();
 }
 
 // The places at scale 1, worked out on the client area of TForm1.ui; the window then shows them
@@ -229,6 +230,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::Button5Click() {
     Game->NewMission();
+    KeepMission();
 }
 
 void TForm1::Button7Click() {
@@ -310,8 +312,12 @@ void TForm1::Wait(int milliseconds) {
 
 // A file that cannot be written is reported, and the mission end goes on.
 void TForm1::SaveMissionRecords() {
-    for (const QString& problem : SaveMissionFiles(*Career, *Game, QDateTime::currentDateTime()))
-        QMessageBox::warning(this, QStringLiteral("Quorvex"), problem);
+    QStringList problems = SaveMissionFiles(*Career, *Game, QDateTime::currentDateTime());
+    if (MissionSave)
+        problems.append(MissionSave->Remove());
+    for (const QString& problem : problems)
+        if (!problem.isEmpty())
+            QMessageBox::warning(this, QStringLiteral("Quorvex"), problem);
 }
 
 void TForm1::ShowCareerSummary() {
