@@ -24,6 +24,10 @@ void RHeadlessHost::ClearRecords() {
 }
 
 RTextScreen& RHeadlessHost::Screen(RScreen which) {
+    return Grid(which);
+}
+
+RCellGrid& RHeadlessHost::Grid(RScreen which) {
     switch (which) {
     case RScreen::Alert:
         return Alert;
@@ -37,6 +41,27 @@ RTextScreen& RHeadlessHost::Screen(RScreen which) {
         break;
     }
     return Galaxy;
+}
+
+RMissionView RHeadlessHost::MissionView() const {
+    return {{Alert.Contents(), LongRange.Contents(), Damage.Contents(), Status.Contents(),
+             Galaxy.Contents()},
+            Message.Contents(),
+            SectorViewShown,
+            SectorViewWorking,
+            CrewPicture,
+            MapLabel};
+}
+
+void RHeadlessHost::ShowMissionView(const RMissionView& view) {
+    for (RScreen screen : {RScreen::Alert, RScreen::LongRange, RScreen::Damage, RScreen::Status,
+                           RScreen::Galaxy})
+        Grid(screen).Show(view.Screens[static_cast<size_t>(screen)]);
+    Message.Show(view.Message);
+    SectorViewShown = view.SectorViewShown;
+    SectorViewWorking = view.SectorViewWorking;
+    CrewPicture = view.CrewPicture;
+    MapLabel = view.MapLabel;
 }
 
 bool RHeadlessHost::AskYesNo(const QString& text) {

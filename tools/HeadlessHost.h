@@ -62,6 +62,8 @@ public:
 
     // The screen of a name: alert, longrange, damage, status, message or galaxy.
     RCellGrid* ScreenNamed(const QString& name);
+    // The grid of a side screen.
+    RCellGrid& Grid(RScreen which);
 
     RTextScreen& Screen(RScreen which) override;
     void SetSectorViewShown(bool shown) override { SectorViewShown = shown; }
@@ -86,4 +88,6 @@ public:
     void ShowCareerSummary() override;
     bool AskYesNo(const QString& text) override;
     void LineReported(const QString& text) override;
+    RMissionView MissionView() const override;
+    void ShowMissionView(const RMissionView& view) override;
 };

@@ -6,6 +6,7 @@
 #include "CareerSummary.h"
 #include "LoadLogFile.h"
 #include "LogFileFormat.h"
+#include "MissionSave.h"
 #include "TextFormat.h"
 
 namespace {
@@ -110,6 +111,10 @@ bool RSimDriver::Execute(const QString& line) {
         return Screen(rest);
     if (word == u"loadlog")
         return LoadLog(rest);
+    if (word == u"save")
+        return Save(rest);
+    if (word == u"resume")
+        return Resume(rest);
     if (!rest.isEmpty())
         return false;
     if (word == u"new")
@@ -274,5 +279,36 @@ bool RSimDriver::LoadLog(const QString& path) {
     if (const QString problem = LoadLogFile(Game.Log, path); !problem.isEmpty())
         Complain(problem);
     Log();
+    return true;
+}
+
+// The window's save after a command: only while a mission waits for one.
+bool RSimDriver::Save(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    const QByteArray bytes = Game.SavedMission();
+    if (bytes.isEmpty()) {
+        Complain(QStringLiteral("refused: no mission waits for a command"));
+        return true;
+    }
+    if (const QString problem = RMissionSave(path).Write(bytes); !problem.isEmpty())
+        Complain(problem);
+    return true;
+}
+
+// The window's start with a saved mission. A save that cannot be resumed leaves the game
+// as it was, and play goes on.
+bool RSimDriver::Resume(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    const RMissionSaveRead read = RMissionSave(path).Read();
+    QString problem = read.Problem;
+    if (problem.isEmpty())
+        problem = Game.ResumeSavedMission(read.Bytes);
+    if (!problem.isEmpty()) {
+        Complain(QStringLiteral("cannot resume: ") + problem);
+        return true;
+    }
+    MissionStarted = true;
     return true;
 }

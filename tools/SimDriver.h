@@ -56,4 +56,6 @@ private:
     void Galaxy();
     void Log();
     bool LoadLog(const QString& path);
+    bool Save(const QString& path);
+    bool Resume(const QString& path);
 };

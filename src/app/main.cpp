@@ -8,6 +8,7 @@
 #include "WindowPlacement.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <optional>
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     RSeededRandom random(arguments.Seed ? *arguments.Seed : RSeededRandom::ClockGalaxy());
     RDesktopSound sound(QCoreApplication::applicationFilePath());
     TForm1 form(random, sound);
+    form.KeepMissionIn(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                       QStringLiteral("/mission.sav"));
     ShowMainWindow(form);
     return application.exec();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GameCodes.h"
+#include "MissionView.h"
 #include "SoundCues.h"
 #include "TextScreen.h"
 
@@ -65,4 +66,9 @@ public:
 
     // Every line of the captain's log as it is reported, shown or not.
     virtual void LineReported(const QString& text) = 0;
+
+    // What the window shows of the mission, to be saved with it, and shown again when the
+    // mission resumes.
+    virtual RMissionView MissionView() const = 0;
+    virtual void ShowMissionView(const RMissionView& view) = 0;
 };

@@ -10,6 +10,7 @@
 #include "RLogData.h"
 #include "RandomSource.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -222,6 +223,18 @@ public:
     void AcceptTorpedoRow(const QString& row);
     void AcceptStarbaseCourse(const QString& starbaseNavigation);
     QString AcceptGalacticCourse(const QString& rowText, const QString& colText);
+
+    // The mission as bytes, while it waits for a command (empty otherwise): every field the
+    // next commands depend on, the random source and what the window shows.
+    QByteArray SavedMission() const;
+    // Puts a saved mission back and shows it on the host as it was, ready for the next
+    // command, without a draw. Returns empty text, or why the bytes are refused; a refused
+    // save changes nothing.
+    QString ResumeSavedMission(const QByteArray& bytes);
+
+    // Names, once, every field of a mission that lasts from one command to the next, in the
+    // saved mission's order, each with the values it may hold. Game is RQuorvex or its const.
+    template <class Game, class Fields> static void VisitMission(Game& game, Fields& fields);
 
 private:
     RRandomSource& Randomness;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QByteArray>
+
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -20,6 +22,12 @@ public:
     // draws is a galaxy of its own: it has no number and plays on as it is.
     virtual std::optional<std::uint64_t> Galaxy() const { return std::nullopt; }
     virtual void StartGalaxy(std::uint64_t) {}
+
+    // Everything the next draws depend on, so that a saved mission draws on as if it had
+    // never stopped. Restore takes what State gave, of the same kind of source; anything
+    // else is refused and changes nothing.
+    virtual QByteArray State() const = 0;
+    virtual bool Restore(const QByteArray& state) = 0;
 };
 
 // A generator seeded with a galaxy number: the same number, the same galaxy.
@@ -32,6 +40,8 @@ public:
     double Next() override;
     std::optional<std::uint64_t> Galaxy() const override { return Seed; }
     void StartGalaxy(std::uint64_t galaxy) override;
+    QByteArray State() const override;
+    bool Restore(const QByteArray& state) override;
 
 private:
     std::mt19937_64 Generator;
@@ -51,7 +61,12 @@ public:
     explicit RScriptedRandom(std::vector<double> draws) : Draws(std::move(draws)) {}
 
     double Next() override;
+    QByteArray State() const override;
+    bool Restore(const QByteArray& state) override;
+
     std::size_t Used() const { return Position; }
+    // More numbers at the end of the list, for a game that goes on.
+    void Add(const std::vector<double>& draws);
 
 private:
     std::vector<double> Draws;

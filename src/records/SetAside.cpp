@@ -17,11 +17,11 @@ constexpr int MostNames = 1000;
 
 } // namespace
 
-RSetAside SetFileAside(const QString& path, const QString& stem) {
+RSetAside SetFileAside(const QString& path, const QString& stem, const QString& extension) {
     RSetAside aside;
     for (int number = 1; number <= MostNames; ++number) {
         aside.Path = stem + (number == 1 ? QString() : QStringLiteral("-%1").arg(number)) +
-                     QStringLiteral(".txt");
+                     extension;
         // The kernel refuses to replace a name that exists, with no moment between a check
         // and the rename. (QFile::rename would copy what it cannot rename, and copying a
         // pipe or a device never ends.)

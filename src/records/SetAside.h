@@ -11,6 +11,7 @@ struct RSetAside {
 };
 
 // Renames whatever is at path (a file, a link, a pipe...) to the first free name of
-// stem + ".txt", stem + "-2.txt", stem + "-3.txt" and on. A file already of such a name
-// is never replaced.
-RSetAside SetFileAside(const QString& path, const QString& stem);
+// stem + extension, stem + "-2" + extension, stem + "-3" + extension and on. A file
+// already of such a name is never replaced.
+RSetAside SetFileAside(const QString& path, const QString& stem,
+                       const QString& extension = QStringLiteral(".txt"));

@@ -10,3 +10,7 @@
 // "yyyyMMdd_hhmmss_RRRR.txt.XXXXXX" of the career record and the captain's-log files.
 // Only while the folder's lock is held: then no other copy of the game is saving.
 void RemoveStaleSaves(const QString& folder);
+
+// Removes the temporary files "NAME.XXXXXX" that saves of the file at path cut short by
+// the end of the program left beside it. Only while no other copy of the game saves it.
+void RemoveStaleSavesOf(const QString& path);

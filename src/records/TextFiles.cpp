@@ -21,12 +21,15 @@ QString FileProblem(const QString& doing, const QString& path, const QString& re
 }
 
 QString WriteTextFile(const QString& path, const QByteArray& body) {
+    return WriteFileWhole(path, ByteOrderMark.toByteArray() + body);
+}
+
+QString WriteFileWhole(const QString& path, const QByteArray& content) {
     QSaveFile file(path);
     // Unbuffered, a short write (a full disk, a size limit) shows in what write returns;
     // the commit would rename the cut-off file over the old one regardless.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return FileProblem(QStringLiteral("create"), path, file.errorString());
-    const QByteArray content = ByteOrderMark.toByteArray() + body;
     if (file.write(content) != content.size()) {
         const QString reason = file.error() == QFileDevice::NoError
                                    ? QStringLiteral("the file was cut short")

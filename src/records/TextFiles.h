@@ -13,9 +13,12 @@
 // A message for the player about a file: "Cannot <doing> <file>: <reason>."
 QString FileProblem(const QString& doing, const QString& path, const QString& reason);
 
-// Writes the byte-order mark and body as the whole new content of path. The old file,
-// if any, is replaced only once the new one is complete, so a failure or a crash midway
-// leaves it as it was. Returns empty text, or what went wrong.
+// Writes content as the whole new content of path. The old file, if any, is replaced only
+// once the new one is complete, so a failure or a crash midway leaves it as it was.
+// Returns empty text, or what went wrong.
+QString WriteFileWhole(const QString& path, const QByteArray& content);
+
+// Writes the byte-order mark and body as the whole new content of path, as WriteFileWhole.
 QString WriteTextFile(const QString& path, const QByteArray& body);
 
 struct RTextFile {

@@ -57,6 +57,21 @@ void RCellGrid::Deactivate() {
     NotifyChanged();
 }
 
+RScreenContents RCellGrid::Contents() const {
+    return {Columns, Rows, Cells, CursorColumn, CursorRow, Active};
+}
+
+void RCellGrid::Show(const RScreenContents& contents) {
+    std::fill(Cells.begin(), Cells.end(), ScreenCell{});
+    for (int row = 0; row < std::min(Rows, contents.Rows); ++row)
+        for (int column = 0; column < std::min(Columns, contents.Columns); ++column)
+            Cells[row * Columns + column] = contents.Cells[row * contents.Columns + column];
+    CursorColumn = std::min(contents.CursorColumn, Columns - 1);
+    CursorRow = std::min(contents.CursorRow, Rows - 1);
+    Active = contents.Active;
+    NotifyChanged();
+}
+
 QString RCellGrid::RowText(int row) const {
     QString text(Columns, u' ');
     for (int column = 0; column < Columns; ++column)

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ScreenCell.h"
+#include "ScreenContents.h"
 #include "TextScreen.h"
 
 #include <functional>
@@ -30,6 +30,10 @@ public:
     void ClearScreen() override;
     void Activate() override;
     void Deactivate() override;
+
+    // What the screen shows, and the same shown again, as far as it fits this screen.
+    RScreenContents Contents() const;
+    void Show(const RScreenContents& contents);
 
     const ScreenCell& At(int row, int column) const { return Cells[row * Columns + column]; }
     // The characters of one row, trailing blanks kept.

@@ -18,6 +18,8 @@ public:
 
     // Loads the portrait of a crew member (one of Crew) and shows it before returning.
     void ShowCrewMember(int crew);
+    // The crew member whose portrait shows, -1 for none.
+    int ShownCrewMember() const { return CrewPictureShown ? Crew : -1; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

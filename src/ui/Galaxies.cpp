@@ -36,13 +36,18 @@ void TForm1::AskForGalaxy() {
     StartMission(galaxy);
 }
 
-// The title names the galaxy, so that a player can tell a friend; it keeps naming it after
-// the mission's end, until the next mission starts.
 void TForm1::StartMission(std::optional<std::uint64_t> galaxy) {
-    if (galaxy) {
+    if (galaxy)
         Random.StartGalaxy(*galaxy);
-        setWindowTitle(QStringLiteral("%1 - Galaxy %2").arg(DesignTitle).arg(*galaxy));
-    }
+    ShowGalaxy();
     MissionStarted = true;
     Game->NewMission();
+    KeepMission();
+}
+
+// The title names the galaxy, so that a player can tell a friend; it keeps naming it after
+// the mission's end, until the next mission starts.
+void TForm1::ShowGalaxy() {
+    if (const std::optional<std::uint64_t> galaxy = Random.Galaxy())
+        setWindowTitle(QStringLiteral("%1 - Galaxy %2").arg(DesignTitle).arg(*galaxy));
 }

@@ -17,6 +17,7 @@ void TForm1::FillLibraryComputer() {
     ReplaceTorpedoRows(pages.TorpedoRows);
     Label12->setText(pages.StarbaseNavigation);
     SpeedButton2->setVisible(pages.StarbaseCanAccept);
+    KeepMission();
 }
 
 // The rows of the last opening go; one row with its own "ACC" comes per live enemy ship.
@@ -52,14 +53,17 @@ void TForm1::ReplaceTorpedoRows(const QStringList& rows) {
 void TForm1::AcceptTorpedoRow(int row) {
     PlayCue(Cues::Acknowledge);
     Game->AcceptTorpedoRow(TorpedoRowLabels[row]->text());
+    KeepMission();
 }
 
 void TForm1::SpeedButton2Click() {
     PlayCue(Cues::Acknowledge);
     Game->AcceptStarbaseCourse(Label12->text());
+    KeepMission();
 }
 
 void TForm1::SpeedButton3Click() {
     PlayCue(Cues::Acknowledge);
     Label16->setText(Game->AcceptGalacticCourse(Edit1->text(), Edit2->text()));
+    KeepMission();
 }

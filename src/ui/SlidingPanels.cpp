@@ -97,23 +97,23 @@ void TForm1::ClosePanel(RCommandButton panel) {
 // An "Enter" counts only on a panel that has finished opening; once it has run its
 // command the panel slides away, and a second press on the way finds it sliding.
 void TForm1::Button1Click() {
-    if (PanelOpen(Panel1))
-        Game->NavigationEnter(LabeledEdit1->text(), LabeledEdit2->text());
+    if (PanelOpen(Panel1) && Game->NavigationEnter(LabeledEdit1->text(), LabeledEdit2->text()))
+        KeepMission();
 }
 
 void TForm1::Button2Click() {
-    if (PanelOpen(Panel4))
-        Game->ShieldEnter(LabeledEdit3->text());
+    if (PanelOpen(Panel4) && Game->ShieldEnter(LabeledEdit3->text()))
+        KeepMission();
 }
 
 void TForm1::Button3Click() {
-    if (PanelOpen(Panel5))
-        Game->PhaserEnter(LabeledEdit4->text());
+    if (PanelOpen(Panel5) && Game->PhaserEnter(LabeledEdit4->text()))
+        KeepMission();
 }
 
 void TForm1::Button4Click() {
-    if (PanelOpen(Panel6))
-        Game->TorpedoEnter(LabeledEdit5->text());
+    if (PanelOpen(Panel6) && Game->TorpedoEnter(LabeledEdit5->text()))
+        KeepMission();
 }
 
 bool TForm1::PanelOpen(const QWidget* panel) const {

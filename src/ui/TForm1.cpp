@@ -161,6 +161,7 @@ void TForm1::FinishStartUp() {
     Sound.PrepareCues();
     if (!CareerProblem.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Quorvex"), std::exchange(CareerProblem, {}));
+    ResumeKeptMission();
 }
 
 // The places at scale 1, worked out on the client area of TForm1.ui; the window then shows them
@@ -310,8 +311,12 @@ void TForm1::Wait(int milliseconds) {
 
 // A file that cannot be written is reported, and the mission end goes on.
 void TForm1::SaveMissionRecords() {
-    for (const QString& problem : SaveMissionFiles(*Career, *Game, QDateTime::currentDateTime()))
-        QMessageBox::warning(this, QStringLiteral("Quorvex"), problem);
+    QStringList problems = SaveMissionFiles(*Career, *Game, QDateTime::currentDateTime());
+    if (MissionSave)
+        problems.append(MissionSave->Remove());
+    for (const QString& problem : problems)
+        if (!problem.isEmpty())
+            QMessageBox::warning(this, QStringLiteral("Quorvex"), problem);
 }
 
 void TForm1::ShowCareerSummary() {

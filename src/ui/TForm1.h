@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CareerRecord.h"
+#include "MissionSave.h"
 #include "GameHost.h"
 #include "GameSound.h"
 #include "RQVScreen.h"
@@ -45,6 +46,13 @@ public:
     // Shows the layout of TForm1.ui at the window's size; made at start-up.
     std::unique_ptr<RDesignLayout> Layout;
     std::unique_ptr<RCareerRecord> Career;
+    // The mission in progress, kept across runs: resumed at start-up, saved after every
+    // command, removed at its end. Null when this copy keeps none: not asked to, or another
+    // copy of the game has claimed the save.
+    std::unique_ptr<RMissionSave> MissionSave;
+
+    // Asks the window, before it shows, to keep the mission in the save at path.
+    void KeepMissionIn(const QString& path);
     // The library computer's torpedo-data rows, one per live enemy ship.
     std::array<QLabel*, 3> TorpedoRowLabels{};
     std::array<QToolButton*, 3> TorpedoRowButtons{};
@@ -89,6 +97,8 @@ public:
     void ShowCareerSummary() override;
     bool AskYesNo(const QString& text) override;
     void LineReported(const QString&) override {}
+    RMissionView MissionView() const override;
+    void ShowMissionView(const RMissionView& view) override;
 
     // The command buttons open and close their panels.
     void BitBtn1Click();
@@ -151,6 +161,7 @@ private:
     bool Painted = false;
     // What the player has yet to hear about the career record.
     QString CareerProblem;
+    bool MissionSaveProblemShown = false;
     QList<QPointer<TComPanelSlider>> Slides;
 
     // The caption of TForm1.ui, which names the galaxy once a mission has started.
@@ -161,9 +172,13 @@ private:
     void FormShow();
     // Starts a mission in the galaxy of that number, or in the draws' own galaxy.
     void StartMission(std::optional<std::uint64_t> galaxy);
+    void ShowGalaxy();
     // What start-up leaves until the window has painted once.
     void FinishStartUp();
     void LoadCareer();
+    void ResumeKeptMission();
+    // After a command: the mission as it waits for the next.
+    void KeepMission();
     // A sound server has failed: told once, replaced once, and otherwise done without.
     void SoundProcessError();
     // Links to the server with silence, then tells it the state it should hear.

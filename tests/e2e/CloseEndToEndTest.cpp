@@ -22,8 +22,9 @@ private slots:
     }
     void TheCloseButtonEndsTheGameCleanly() {
         QFETCH(bool, mission);
+        QTemporaryDir home;
         QProcess game;
-        game.start(QStringLiteral(QUORVEX_GAME), {});
+        StartGameAtHome(game, home, {});
         QVERIFY(game.waitForStarted());
         const xcb_window_t window = GameWindow(game.processId()).toUInt();
         QVERIFY(window != 0);

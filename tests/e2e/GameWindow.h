@@ -8,13 +8,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// Starts the real game with home as the player's home and configuration folder, so that
-// no record, log or remembered window place of another test reaches it.
+// Starts the real game with home as the player's home, configuration and data folder, so
+// that no record, log, remembered window place or saved mission of another test reaches it.
 inline void StartGameAtHome(QProcess& game, const QTemporaryDir& home,
                             const QStringList& arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(".config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(".local/share"));
     game.setProcessEnvironment(environment);
     game.start(QStringLiteral(QUORVEX_GAME), arguments);
 }

@@ -7,6 +7,7 @@
 #include "ScreenPixels.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -23,7 +24,12 @@ class NewMissionEndToEndTest : public QObject {
 
 private slots:
     void NewMissionFillsTheScreens() {
+        // A data folder of its own: no saved mission of an earlier run comes back.
+        QTemporaryDir data;
         QProcess game;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        game.setProcessEnvironment(environment);
         game.start(QStringLiteral(QUORVEX_GAME), {});
         QVERIFY(game.waitForStarted());
         // The alert screen's blue frame at the top shows that the window is up.

@@ -31,6 +31,8 @@ private slots:
     void scrollBlanksTheLastRow();
     void clearScreenBlanksAndHomes();
     void outOfOrderKeepsTheText();
+    void showsContentsAgain_data();
+    void showsContentsAgain();
     void changedFiresAtEveryRepaintPoint_data();
     void changedFiresAtEveryRepaintPoint();
 };
@@ -145,6 +147,39 @@ void CellGridTest::outOfOrderKeepsTheText() {
     QVERIFY(grid.Active);
     QCOMPARE(grid.RowText(0), QString("ABC "));
     QCOMPARE(grid.CursorColumn, 3);
+}
+
+void CellGridTest::showsContentsAgain_data() {
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("expectedRows");
+    QTest::addColumn<int>("cursorRow");
+    QTest::addColumn<int>("cursorColumn");
+    QTest::newRow("same size") << 4 << 3 << QStringList{"ABCD", "EF  ", "    "} << 1 << 2;
+    // A screen of another size shows what fits, the rest blank, the cursor inside it.
+    QTest::newRow("narrower and lower") << 2 << 1 << QStringList{"AB"} << 0 << 1;
+    QTest::newRow("wider") << 5 << 2 << QStringList{"ABCD ", "EF   "} << 1 << 2;
+}
+
+void CellGridTest::showsContentsAgain() {
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    RCellGrid shown(4, 3);
+    shown.WriteText("ABCDEF", Colours::Red, true);
+    shown.Deactivate();
+    RCellGrid grid(columns, rows);
+    grid.WriteText(QString(columns * rows - 1, u'x'), Colours::Green);
+    int changes = 0;
+    grid.Changed = [&changes] { ++changes; };
+    grid.Show(shown.Contents());
+    QTEST(RowTexts(grid), "expectedRows");
+    QTEST(grid.CursorRow, "cursorRow");
+    QTEST(grid.CursorColumn, "cursorColumn");
+    QCOMPARE(grid.At(0, 1), shown.At(0, 1));
+    QVERIFY(!grid.Active);
+    QCOMPARE(changes, 1);
+    if (columns == 4 && rows == 3)
+        QCOMPARE(grid.Contents(), shown.Contents());
 }
 
 // Each entry of "snapshots" is the grid's text, cursor row and column at one Changed call.

@@ -3,16 +3,6 @@
 
 #include "GameFixture.h"
 
-double RGrowingDraws::Next() {
-    if (Position == Draws.size())
-        throw ROutOfDraws(Position);
-    return Draws[Position++];
-}
-
-void RGrowingDraws::Add(const std::vector<double>& draws) {
-    Draws.insert(Draws.end(), draws.begin(), draws.end());
-}
-
 QuadrantDraws DrawsForCode(int enemies, int starbases, int stars) {
     constexpr double enemyDraws[] = {0.5, 0.9, 0.97, 0.99};
     return {enemyDraws[enemies], starbases ? 0.99 : 0.5, DrawFor(stars)};

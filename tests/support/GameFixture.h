@@ -13,16 +13,7 @@
 #include <vector>
 
 // A list of draws that can grow while the game runs.
-class RGrowingDraws final : public RRandomSource {
-public:
-    explicit RGrowingDraws(std::vector<double> draws) : Draws(std::move(draws)) {}
-    double Next() override;
-    void Add(const std::vector<double>& draws);
-
-private:
-    std::vector<double> Draws;
-    std::size_t Position = 0;
-};
+using RGrowingDraws = RScriptedRandom;
 
 // The draw that makes floor(draw x 8 + 1) come out as n (1 to 8).
 constexpr double DrawFor(int n) {

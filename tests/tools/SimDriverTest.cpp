@@ -4,6 +4,7 @@
 #include "SimDriver.h"
 #include "GameFixture.h"
 #include "LogFileFormat.h"
+#include "MissionSave.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -45,6 +46,14 @@ std::unique_ptr<QTemporaryFile> DrawsFile(const std::vector<double>& draws) {
         file->write(QByteArray::number(draw, 'g', 17) + (draws.size() % 7 ? " " : "\n\t"));
     file->flush();
     return file;
+}
+
+// A save of the mission of seed 7 after a few commands.
+QByteArray SavedMission() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mission.sav"));
+    RunSim({"--seed", "7"}, "new\nshe 300\nsave " + path.toUtf8() + "\n");
+    return ReadAll(path);
 }
 
 QStringList FilesIn(const QTemporaryDir& folder) {
@@ -459,6 +468,98 @@ private slots:
         const QString out = run.Out.left(run.Out.indexOf(QStringLiteral("Step=")));
         QVERIFY2(out.endsWith(printed), qPrintable(out));
         QCOMPARE(out.count(QStringLiteral("{end}")), printed.count(QStringLiteral("{end}")));
+    }
+
+    // A mission saved by one run and resumed by the next, which starts from another seed,
+    // goes on as in one run: the same lines, the same log, the same career record.
+    void ResumesInTheNextRun() {
+        QTemporaryDir one;
+        QTemporaryDir two;
+        const QByteArray before = "new\nshe 300\nnav 3 1\ntor 4\ncom\n";
+        const QByteArray after = "nav 1 1.5\npha 100\nnav 6 0.5\ndebug\nlog\nstate\n";
+        const QString save = two.filePath(QStringLiteral("mission.sav"));
+
+        const SimRun whole = RunSim({"--docs", one.path(), "--seed", "7"}, before + after);
+        const SimRun first =
+            RunSim({"--docs", two.path(), "--seed", "7"}, before + "save " + save.toUtf8() + "\n");
+        const SimRun second =
+            RunSim({"--docs", two.path(), "--seed", "8"}, "resume " + save.toUtf8() + "\n" + after);
+        for (const SimRun* run : {&whole, &first, &second}) {
+            QCOMPARE(run->Err, QString());
+            QCOMPARE(run->ExitCode, 0);
+        }
+        // The second run prints the rest of the mission, then the whole log.
+        QVERIFY(whole.Out.endsWith(second.Out));
+        QVERIFY(second.Out.contains(QStringLiteral("YOUR ORDERS ARE AS FOLLOWS:")));
+        QVERIFY(second.Out.contains(QStringLiteral("Step=-4")));
+        QCOMPARE(ReadAll(two.filePath(QStringLiteral("record.txt"))),
+                 ReadAll(one.filePath(QStringLiteral("record.txt"))));
+    }
+
+    void RefusesASaveItCannotResume_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("why");
+        const QByteArray saved = SavedMission();
+        QByteArray newer = saved;
+        newer[7] = 2;
+        QTest::newRow("missing") << "none" << QByteArray() << "No such file or directory";
+        QTest::newRow("folder") << "folder" << QByteArray() << "it is not a regular file";
+        QTest::newRow("text") << "file" << QByteArray("new\n") << "it is not a saved mission";
+        QTest::newRow("cut short") << "file" << saved.chopped(1) << "it is damaged";
+        QTest::newRow("newer") << "file" << newer << "a newer version of the game saved it";
+    }
+
+    // The game goes on as it was.
+    void RefusesASaveItCannotResume() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, why);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("mission.sav"));
+        if (kind == u"file")
+            WriteAll(path, content);
+        else if (kind == u"folder")
+            PlaceHostileFile(kind, path);
+        const SimRun refused = RunSim({"--seed", "7"}, "new\nresume " + path.toUtf8() + "\nstate\n");
+        const SimRun plain = RunSim({"--seed", "7"}, "new\nstate\n");
+        QCOMPARE(refused.ExitCode, 0);
+        QCOMPARE(refused.Err, QStringLiteral("cannot resume: ") + why + u'\n');
+        QCOMPARE(refused.Out, plain.Out);
+    }
+
+    // Killed at any moment of a run that saves again and again, the driver leaves a save
+    // that resumes, never one cut short; what a cut-off save left beside it goes when the
+    // save is next claimed.
+    void KilledWhileSavingLeavesAWholeSave() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("mission.sav"));
+        QByteArray commands = "new\n";
+        for (int i = 0; i < 2000; ++i)
+            commands += "save " + path.toUtf8() + "\nshe " + QByteArray::number(i % 300) + "\n";
+        int resumed = 0;
+        for (int kill = 0; kill < 12; ++kill) {
+            QProcess sim;
+            sim.start(QStringLiteral(QUORVEX_SIM), {"--seed", "7"});
+            sim.write(commands);
+            // Killed after a varying number of printed lines, whatever it is doing then.
+            const qint64 lines = 200 + 151 * kill;
+            qint64 printed = 0;
+            while (printed < lines && sim.waitForReadyRead(30000))
+                printed += sim.readAllStandardOutput().count('\n');
+            sim.kill();
+            QVERIFY(sim.waitForFinished(30000));
+            if (!QFile::exists(path))
+                continue;
+            const SimRun run = RunSim({"--seed", "1"}, "resume " + path.toUtf8() + "\nstate\n");
+            QCOMPARE(run.Err, QString());
+            QVERIFY(run.Out.startsWith(QStringLiteral("Step=0\n")));
+            ++resumed;
+        }
+        QVERIFY(resumed >= 10);
+        RMissionSave save(path);
+        QVERIFY(save.Claim());
+        QCOMPARE(FilesIn(folder), (QStringList{"mission.sav", "mission.sav.lock"}));
     }
 };
 

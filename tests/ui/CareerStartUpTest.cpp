@@ -134,6 +134,60 @@ private slots:
         QCOMPARE(CareerLine(form), QStringLiteral("3 MISSIONS (0 COMPLETED)"));
     }
 
+    // A save the window cannot resume is set aside with one message, and the game is fresh.
+    void UnresumableSaveIsSetAside() {
+        StartUp startUp;
+        const QString save = startUp.Home.filePath(QStringLiteral("data/mission.sav"));
+        QVERIFY(QDir().mkpath(startUp.Home.filePath(QStringLiteral("data"))));
+        WriteAll(save, "no mission");
+        TForm1 form(startUp.Random, startUp.Sound);
+        form.KeepMissionIn(save);
+        startUp.Show(form);
+        QTRY_VERIFY(!startUp.BoxText.isEmpty());
+        QCOMPARE(startUp.BoxText,
+                 QStringLiteral("The saved mission %1 cannot be resumed: it is not a saved "
+                                "mission. It is kept as %2.")
+                     .arg(save, startUp.Home.filePath(QStringLiteral("data/mission-damaged.sav"))));
+        QVERIFY(!QFile::exists(save));
+        QCOMPARE(form.Game->Step, Steps::NewMission);
+    }
+
+    // A mission saved by one window comes back in the next, and is saved after the next
+    // command; a second copy of the game leaves the save alone.
+    void SavedMissionComesBack() {
+        StartUp startUp;
+        const QString save = startUp.Home.filePath(QStringLiteral("data/mission.sav"));
+        QByteArray saved;
+        QList<RScreenContents> screens;
+        {
+            TForm1 form(startUp.Random, startUp.Sound);
+            form.KeepMissionIn(save);
+            startUp.Show(form);
+            form.Button5->click();
+            saved = ReadAll(save);
+            QCOMPARE(saved, form.Game->SavedMission());
+            screens = {form.MessageScreen->Grid.Contents(), form.StatusScreen->Grid.Contents()};
+
+            RSeededRandom otherRandom(2);
+            TForm1 second(otherRandom, startUp.Sound);
+            second.KeepMissionIn(save);
+            startUp.Show(second);
+            second.Button5->click();
+            QCOMPARE(ReadAll(save), saved);
+            QCOMPARE(startUp.BoxText, QString());
+        }
+        RSeededRandom laterRandom(3);
+        TForm1 form(laterRandom, startUp.Sound);
+        form.KeepMissionIn(save);
+        startUp.Show(form);
+        QTRY_COMPARE(form.Game->Step, Steps::WaitingForCommand);
+        QCOMPARE(form.Game->SavedMission(), saved);
+        QCOMPARE((QList<RScreenContents>{form.MessageScreen->Grid.Contents(),
+                                         form.StatusScreen->Grid.Contents()}),
+                 screens);
+        QVERIFY(!form.Button5->isVisible());
+    }
+
     void SoundRecordShowsNoBox() {
         StartUp startUp;
         QVERIFY(QDir().mkpath(startUp.Documents()));
