@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A mission saved while it waits for a command, and resumed in another run of the game.
 #include "MissionState.h"
 #include "RQuorvex.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The mission in progress kept in a save across runs of the game.
 #include "TForm1.h"
 

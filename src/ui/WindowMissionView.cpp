@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window shows of a mission, for a saved mission and for its resumption.
 #include "CrewPicture.h"
 #include "SectorView.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Closes the real game during a mission as a desktop's close button does and starts it
 // again: the screens and the sector view show what they showed, and the next command
 // gives what it gives in a mission played without the break.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays random missions twice: once without a break, once saved and resumed into a new game
 // object, a new random source and a new window after random commands, several times a
 // mission. Both must end with the same captain's log, career and screens, and draw on alike.
