@@ -9,7 +9,7 @@ QUORVEX_PACKAGES=(
     cmake g++ ninja-build
     qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
     fonts-dejavu-core
-    xvfb xauth xdotool libxcb1-dev weston qt6-wayland
+    xvfb xauth xdotool libxcb1-dev weston qt6-wayland openbox
     pulseaudio pulseaudio-utils
     desktop-file-utils appstream dpkg-dev man-db lintian reuse
 )
