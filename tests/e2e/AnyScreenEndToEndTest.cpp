@@ -114,11 +114,8 @@ private slots:
         GrabScreen().save(
             QStringLiteral("any-screen-%1x%2.png").arg(screen.width()).arg(screen.height()));
 
-        QVERIFY(CloseAsTheDesktopDoes(window.toUInt()));
-        QVERIFY(game.waitForFinished(20000));
-        const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
-        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(game.exitCode() == 0, qPrintable(errors));
+        const QString closing = CloseGameAsTheDesktopDoes(game, window.toUInt());
+        QVERIFY2(closing.isEmpty(), qPrintable(closing));
     }
 };
 

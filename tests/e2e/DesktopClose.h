@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <QProcess>
+#include <QString>
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -38,4 +41,18 @@ inline bool CloseAsTheDesktopDoes(xcb_window_t window) {
     std::free(error);
     xcb_disconnect(connection);
     return sent;
+}
+
+// Closes the game's window as a desktop does and waits for the game to end: empty when it
+// ended by itself with exit status 0, otherwise what went wrong and what the game printed.
+inline QString CloseGameAsTheDesktopDoes(QProcess& game, xcb_window_t window) {
+    if (!CloseAsTheDesktopDoes(window))
+        return QStringLiteral("the close message could not be sent");
+    if (!game.waitForFinished(20000))
+        return QStringLiteral("the game did not end");
+    if (game.exitStatus() != QProcess::NormalExit || game.exitCode() != 0)
+        return QStringLiteral("the game ended with status %1: %2")
+            .arg(game.exitCode())
+            .arg(QString::fromLocal8Bit(game.readAllStandardError()));
+    return QString();
 }

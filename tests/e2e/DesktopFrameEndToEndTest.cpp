@@ -67,11 +67,8 @@ private slots:
         qInfo("the frame: %d x %d at %d, %d", frame.width(), frame.height(), frame.x(), frame.y());
         QVERIFY(screen.contains(frame));
 
-        QVERIFY(CloseAsTheDesktopDoes(window.toUInt()));
-        QVERIFY(game.waitForFinished(20000));
-        const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
-        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(game.exitCode() == 0, qPrintable(errors));
+        const QString closing = CloseGameAsTheDesktopDoes(game, window.toUInt());
+        QVERIFY2(closing.isEmpty(), qPrintable(closing));
     }
 };
 

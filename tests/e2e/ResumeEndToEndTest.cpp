@@ -68,8 +68,7 @@ public:
     QString Window;
 
     bool Close() {
-        return CloseAsTheDesktopDoes(Window.toUInt()) && Process.waitForFinished(20000) &&
-               Process.exitCode() == 0;
+        return CloseGameAsTheDesktopDoes(Process, Window.toUInt()).isEmpty();
     }
 };
 
