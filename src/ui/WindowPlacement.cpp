@@ -85,7 +85,9 @@ void ShowMainWindow(QWidget& window) {
     else
         window.show();
     FitWithFrame(window);
-    QTimer::singleShot(250, &window, [&window] { FitWithFrame(window); });
+    // A desktop under load frames the window later still.
+    for (const int milliseconds : {250, 1000})
+        QTimer::singleShot(milliseconds, &window, [&window] { FitWithFrame(window); });
 }
 
 void RememberMainWindow(const QWidget& window) {

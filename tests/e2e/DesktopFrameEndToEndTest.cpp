@@ -62,7 +62,7 @@ private slots:
         const QRect screen(0, 0, 1366, 768);
         // The desktop frames the window, and the game then fits and places it with its frame.
         QTRY_VERIFY_WITH_TIMEOUT(!FrameOnScreen(window.toUInt()).isEmpty(), 10000);
-        QTest::qWait(1000);
+        QTest::qWait(2000);
         const QRect frame = FrameOnScreen(window.toUInt());
         qInfo("the frame: %d x %d at %d, %d", frame.width(), frame.height(), frame.x(), frame.y());
         QVERIFY(screen.contains(frame));
