@@ -14,6 +14,8 @@
 #include <QImageReader>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString Stage = QStringLiteral(QUORVEX_STAGE);
@@ -115,11 +117,21 @@ private slots:
         QVERIFY(QFileInfo::exists(DataDir + QStringLiteral("/applications/") +
                                   QGuiApplication::desktopFileName() + ".desktop"));
         const QIcon icon = QApplication::windowIcon();
+        QList<QSize> carried;
         for (int size : IconSizes) {
+            if (size > QUORVEX_WINDOW_ICON_LARGEST)
+                continue;
+            carried.append(QSize(size, size));
             const QImage shown = icon.pixmap(size, size).toImage().convertToFormat(
                 QImage::Format_ARGB32);
             QCOMPARE(shown, QImage(IconFile(size)).convertToFormat(QImage::Format_ARGB32));
         }
+        // The largest sizes stay in the theme: the window system copies every size a
+        // window carries.
+        QList<QSize> available = icon.availableSizes();
+        std::sort(available.begin(), available.end(),
+                  [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(available, carried);
     }
 
     void manualPageIsCompressedAsDebianShipsIt() {
