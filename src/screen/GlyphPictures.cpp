@@ -8,14 +8,27 @@ namespace {
 constexpr QRgb DotColour = 0xFFFFFFFF;
 constexpr QRgb FieldColour = 0xFF000000;
 
+// The pixels of one glyph picture, written directly: a glyph set is drawn as the game
+// starts, and going through QImage for each pixel took most of that time.
+struct GlyphCanvas {
+    explicit GlyphCanvas(QImage& picture)
+        : Pixels(reinterpret_cast<QRgb*>(picture.bits())), Width(picture.width()),
+          Height(picture.height()), Stride(picture.bytesPerLine() / sizeof(QRgb)) {}
+
+    QRgb* Pixels;
+    int Width;
+    int Height;
+    qsizetype Stride;
+};
+
 // Dots are clipped to the picture, so any scale and gap can be drawn.
-void SetPixel(QImage& picture, int x, int y) {
-    if (picture.valid(x, y))
-        reinterpret_cast<QRgb*>(picture.scanLine(y))[x] = DotColour;
+void SetPixel(GlyphCanvas& picture, int x, int y) {
+    if (x >= 0 && x < picture.Width && y >= 0 && y < picture.Height)
+        picture.Pixels[y * picture.Stride + x] = DotColour;
 }
 
 // Whitens the box [x1, x2) x [y1, y2).
-void FillBox(QImage& picture, int x1, int y1, int x2, int y2) {
+void FillBox(GlyphCanvas& picture, int x1, int y1, int x2, int y2) {
     for (int y = y1; y < y2; ++y)
         for (int x = x1; x < x2; ++x)
             SetPixel(picture, x, y);
@@ -24,7 +37,7 @@ void FillBox(QImage& picture, int x1, int y1, int x2, int y2) {
 // Whitens the filled ellipse inscribed in the box [x1, x2) x [y1, y2): a pixel belongs
 // to it when its centre lies inside or on the ellipse. Doubling every coordinate keeps
 // the test in integers, so the same dot always gives the same pixels.
-void FillEllipse(QImage& picture, int x1, int y1, int x2, int y2) {
+void FillEllipse(GlyphCanvas& picture, int x1, int y1, int x2, int y2) {
     const long long width = x2 - x1;
     const long long height = y2 - y1;
     for (int y = y1; y < y2; ++y) {
@@ -38,7 +51,7 @@ void FillEllipse(QImage& picture, int x1, int y1, int x2, int y2) {
     }
 }
 
-void DrawDot(QImage& picture, double cx, double cy, double radius, DotSize size) {
+void DrawDot(GlyphCanvas& picture, double cx, double cy, double radius, DotSize size) {
     // static_cast truncates toward zero: a box starting just left of 0 starts at 0.
     const int x1 = static_cast<int>(cx - radius);
     const int y1 = static_cast<int>(cy - radius);
@@ -55,12 +68,13 @@ void DrawDot(QImage& picture, double cx, double cy, double radius, DotSize size)
 QImage DrawGlyph(const Glyph& glyph, double dotScale, int cellWidth, int cellHeight, DotSize size) {
     QImage picture(cellWidth, cellHeight, QImage::Format_RGB32);
     picture.fill(FieldColour);
+    GlyphCanvas canvas(picture);
     const double pitch = dotScale / 8.0;
     const double radius = dotScale * (size == DotSize::Large ? 0.08 : 0.05);
     for (int column = 0; column < GlyphColumns; ++column)
         for (int row = 0; row < GlyphRows; ++row)
             if (glyph[column] >> row & 1)
-                DrawDot(picture, pitch * column + pitch / 2, pitch * row + pitch / 2, radius, size);
+                DrawDot(canvas, pitch * column + pitch / 2, pitch * row + pitch / 2, radius, size);
     return picture;
 }
 

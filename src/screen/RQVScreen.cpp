@@ -86,7 +86,9 @@ RQVScreen::RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphT
     resize(PanelSize);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     InstallScreenAccessibility();
-    DrawForRatio(DrawingRatio(*this));
+    // The glyphs and the frame wait for the first paint or the first look at the picture:
+    // a window that scales to its screen would otherwise draw them twice as it starts.
+    LayCells(DrawingRatio(*this));
     Grid.Changed = [this] {
         ShowChanges();
         AnnounceText();
@@ -97,8 +99,7 @@ RQVScreen::RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphT
 // as large as the largest cell; a smaller cell shows them cut at its right or bottom.
 void RQVScreen::DrawForRatio(qreal ratio) {
     Ratio = ratio;
-    ColumnEdges = DeviceEdges(Grid.Columns, CellWidth, ratio);
-    RowEdges = DeviceEdges(Grid.Rows, CellHeight, ratio);
+    LayCells(ratio);
     const int glyphWidth = std::max(qCeil(CellWidth * ratio), LargestStep(ColumnEdges));
     const int glyphHeight = std::max(qCeil(CellHeight * ratio), LargestStep(RowEdges));
     NormalGlyphs =
@@ -112,6 +113,11 @@ void RQVScreen::DrawForRatio(qreal ratio) {
     }
     Hatch = ROutOfOrderHatch(ratio);
     DrawFrame();
+}
+
+void RQVScreen::LayCells(qreal ratio) {
+    ColumnEdges = DeviceEdges(Grid.Columns, CellWidth, ratio);
+    RowEdges = DeviceEdges(Grid.Rows, CellHeight, ratio);
 }
 
 // The rounded frame around a black field, drawn without smoothing like the dots. The
@@ -151,6 +157,8 @@ void RQVScreen::ShowChanges() {
 }
 
 const QImage& RQVScreen::Picture() {
+    if (Ratio == 0)
+        DrawForRatio(DrawingRatio(*this));
     DrawCells();
     return Composed;
 }
@@ -170,7 +178,7 @@ QRect RQVScreen::CellArea(int row, int column) const {
 }
 
 void RQVScreen::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange && Ratio != 0)
         DrawFrame();
     QWidget::changeEvent(event);
 }

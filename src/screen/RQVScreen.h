@@ -31,7 +31,8 @@ public:
     RCellGrid Grid;
     const int CellWidth;
     const int CellHeight;
-    // The glyphs in device pixels; at ratio 1 exactly CellWidth x CellHeight.
+    // The glyphs in device pixels, drawn with the picture; at ratio 1 exactly CellWidth x
+    // CellHeight.
     GlyphPictures NormalGlyphs;
     GlyphPictures BoldGlyphs;
 
@@ -47,7 +48,8 @@ public:
     void Deactivate() override { Grid.Deactivate(); }
 
     // The whole screen as it must look now, in device pixels at the device pixel ratio it
-    // was last painted at (or created at), brought up to date with the cells.
+    // was last painted at (or, before its first paint, the ratio it would paint at now),
+    // brought up to date with the cells.
     const QImage& Picture();
     // The device pixels of cell (row, column) in Picture().
     QRect CellRect(int row, int column) const;
@@ -64,7 +66,7 @@ private:
     const std::array<Glyph, GlyphCount> GlyphTable;
     const int DotScale;
     const QSize PanelSize;
-    // The ratio everything below is drawn for.
+    // The ratio everything below is drawn for; 0 until it is first drawn.
     qreal Ratio = 0;
     // The frame is drawn once per ratio; every compose rewrites only the field inside it.
     QImage Composed;
@@ -82,6 +84,8 @@ private:
     bool DrawnActive = true;
 
     void DrawForRatio(qreal ratio);
+    // The cells' device pixel edges at the ratio.
+    void LayCells(qreal ratio);
     void DrawFrame();
     // Draws the cells that changed since the picture last showed them; returns the device
     // pixels it drew, or an empty rectangle.

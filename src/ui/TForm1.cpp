@@ -94,8 +94,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// The start-up: lays out the panels and screens around a square sector view, prepares
-// the pictures and creates the game object.
+// The start-up: lays out the panels and screens around a square sector view and creates
+// the game object.
 void TForm1::FormShow() {
     Button7->hide();
     QPalette colours = palette();
@@ -115,7 +115,6 @@ void TForm1::FormShow() {
         button->setIcon(glyph);
     Layout = std::make_unique<RDesignLayout>(*this, MainWindowSize);
     Layout->FitToWindow();
-    PaintBox1->PreparePictures();
     PaintBox2->CrewPictureShown = false;
     TorpedoRowLabels.fill(nullptr);
     TorpedoRowButtons.fill(nullptr);
@@ -155,6 +154,9 @@ void TForm1::paintEvent(QPaintEvent* event) {
 
 void TForm1::FinishStartUp() {
     ShowProgramIcon();
+    // The sector view shows nothing before the first mission: its pictures are ready for
+    // it without delaying the first paint.
+    PaintBox1->PreparePictures();
     SoundServerProcess = Sound.StartServer();
     if (SoundServerProcess == -1)
         SoundProcessError();

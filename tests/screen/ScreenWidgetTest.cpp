@@ -215,6 +215,7 @@ void ScreenWidgetTest::dotsAtScale16() {
 void ScreenWidgetTest::screenDrawsGlyphsAtItsOwnScale() {
     const Font font = MixedFont();
     RQVScreen screen(nullptr, font, 20, 15, 16, 0, 2);
+    screen.Picture(); // the glyphs are drawn with the first picture
     const GlyphPictures normal = DrawGlyphPictures(font, 16, 14, 20, DotSize::Small);
     const GlyphPictures bold = DrawGlyphPictures(font, 16, 14, 20, DotSize::Large);
     for (int g = 0; g < GlyphCount; ++g) {

@@ -128,7 +128,8 @@ private slots:
         for (QToolButton* button :
              {form.BitBtn1, form.BitBtn2, form.BitBtn3, form.BitBtn4, form.BitBtn5})
             QVERIFY(!button->isEnabled());
-        QCOMPARE(form.PaintBox1->SectorPictures[1].size(), QSize(53, 53));
+        // Readied once the window has painted, before the first mission shows them.
+        QTRY_COMPARE(form.PaintBox1->SectorPictures[1].size(), QSize(53, 53));
         QVERIFY(!form.PaintBox1->Shown);
         QVERIFY(!form.PaintBox2->CrewPictureShown);
         QCOMPARE(form.Game->Step, Steps::NewMission);
