@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <tuple>
 
 namespace {
 
@@ -43,6 +42,40 @@ void PaintLine(QRgb* out, const QRgb* dots, int width, QRgb colour) {
     for (int x = 0; x < width - 4; x += 4)
         PaintFour(out + x, dots + x, colour);
     PaintFour(out + width - 4, dots + width - 4, colour);
+}
+
+// Eight pixels ANDed at once: one 256-bit operation where the processor has them.
+void PaintEight(QRgb* out, const QRgb* dots, QRgb colour) {
+    using Pixels = QRgb __attribute__((vector_size(8 * sizeof(QRgb))));
+    Pixels pixels;
+    std::memcpy(&pixels, dots, sizeof pixels);
+    pixels &= colour;
+    std::memcpy(out, &pixels, sizeof pixels);
+}
+
+// The cell drawing is store-bound: where the processor has 256-bit stores, a copy of a
+// row's painting built for them writes a 7-pixel cell line in one store instead of two.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define WITH_WIDE_STORES __attribute__((target_clones("avx2", "default")))
+#else
+#define WITH_WIDE_STORES
+#endif
+
+// A whole row of 7-pixel cells, pixel line by pixel line, so the stores run along each
+// line. A cell's line goes out as eight pixels in one store and the next cell paints over
+// the eighth; the row's last cell, and every cell's last line, are painted exactly. A
+// glyph's lines follow each other, so the eighth pixel read is the next line's first and
+// nothing past a glyph is read.
+WITH_WIDE_STORES void PaintSevenWideRow(QRgb* out, qsizetype stride, const QRgb* const* dots,
+                                        const QRgb* colours, int columns, int height) {
+    for (int line = 0; line < height; ++line, out += stride) {
+        int column = 0;
+        if (line + 1 < height)
+            for (; column + 1 < columns; ++column)
+                PaintEight(out + 7 * column, dots[column] + 7 * line, colours[column]);
+        for (; column < columns; ++column)
+            PaintLine(out + 7 * column, dots[column] + 7 * line, 7, colours[column]);
+    }
 }
 
 // One cell, line by line, from glyph lines of dotsStride pixels. The game's cells are 7,
@@ -80,7 +113,8 @@ RQVScreen::RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphT
                      int rows, int dotScale, int columnGap, int rowGap)
     : QWidget(owner), Grid(columns, rows), CellWidth(dotScale * (GlyphColumns + columnGap) / 8),
       CellHeight(dotScale * (GlyphRows + rowGap) / 8), GlyphTable(glyphTable), DotScale(dotScale),
-      PanelSize(columns * CellWidth + 2 * Margin, rows * CellHeight + 2 * Margin) {
+      PanelSize(columns * CellWidth + 2 * Margin, rows * CellHeight + 2 * Margin),
+      RowDots(columns), RowColours(columns) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(CellWidth + 2 * Margin, CellHeight + 2 * Margin);
     resize(PanelSize);
@@ -107,6 +141,8 @@ void RQVScreen::DrawForRatio(qreal ratio) {
     BoldGlyphs =
         DrawGlyphPictures(GlyphTable, DotScale * ratio, glyphWidth, glyphHeight, DotSize::Large);
     GlyphStride = glyphWidth;
+    SevenWideCells = glyphWidth == 7 && LargestStep(ColumnEdges) == 7 &&
+                     ColumnEdges.back() - ColumnEdges.front() == 7 * Grid.Columns;
     for (int g = 0; g < GlyphCount; ++g) {
         GlyphDots[g] = reinterpret_cast<const QRgb*>(NormalGlyphs[g].constBits());
         GlyphDots[GlyphCount + g] = reinterpret_cast<const QRgb*>(BoldGlyphs[g].constBits());
@@ -199,28 +235,49 @@ void RQVScreen::paintEvent(QPaintEvent*) {
         painter.fillRect(strip, palette().window());
 }
 
-// Cell by cell: each glyph pixel ANDed with the cell's colour, so white dots take the
-// colour and the black field stays black; out of order, the hatch goes over each cell.
-// Cells that still show what they hold are left as they are, so a write of a few
-// characters redraws a few cells.
+// Each glyph pixel ANDed with the cell's colour, so white dots take the colour and the
+// black field stays black; out of order, the hatch goes over each cell. Cells that still
+// show what they hold are left as they are, so a write of a few characters redraws a few
+// cells; a row of which half or more changed is painted whole, in line order, which is
+// quicker, and its unchanged cells come out as they were.
 QRect RQVScreen::DrawCells() {
     const bool redrawAll = DrawnCells.size() != Grid.Cells.size() || DrawnActive != Grid.Active;
     int firstRow = Grid.Rows, lastRow = -1, firstColumn = Grid.Columns, lastColumn = -1;
     const qsizetype stride = Composed.bytesPerLine() / sizeof(QRgb);
     auto* const pixels = reinterpret_cast<QRgb*>(Composed.bits());
-    for (int row = 0, i = 0; row < Grid.Rows; ++row) {
+    const auto changed = [&](int i) { return redrawAll || DrawnCells[i] != Grid.Cells[i]; };
+    for (int row = 0; row < Grid.Rows; ++row) {
+        const int first = row * Grid.Columns;
+        int changes = 0;
+        for (int column = 0; column < Grid.Columns; ++column)
+            changes += changed(first + column);
+        if (changes == 0)
+            continue;
+        int left = 0, right = Grid.Columns - 1;
+        while (!changed(first + left))
+            ++left;
+        while (!changed(first + right))
+            --right;
+        firstRow = std::min(firstRow, row);
+        lastRow = row;
+        firstColumn = std::min(firstColumn, left);
+        lastColumn = std::max(lastColumn, right);
         const int top = RowEdges[row];
         const int height = RowEdges[row + 1] - top;
-        for (int column = 0; column < Grid.Columns; ++column, ++i) {
-            const ScreenCell& cell = Grid.Cells[i];
-            if (!redrawAll) {
-                if (DrawnCells[i] == cell)
-                    continue;
-                firstRow = std::min(firstRow, row);
-                lastRow = row;
-                firstColumn = std::min(firstColumn, column);
-                lastColumn = std::max(lastColumn, column);
+        if (SevenWideCells && Grid.Active && 2 * changes >= Grid.Columns) {
+            for (int column = 0; column < Grid.Columns; ++column) {
+                const ScreenCell& cell = Grid.Cells[first + column];
+                RowDots[column] = GlyphDots[cell.Highlight * GlyphCount + GlyphIndex(cell.Char)];
+                RowColours[column] = QtRgb(cell.Colour);
             }
+            PaintSevenWideRow(pixels + top * stride + ColumnEdges[0], stride, RowDots.data(),
+                              RowColours.data(), Grid.Columns, height);
+            continue;
+        }
+        for (int column = 0; column < Grid.Columns; ++column) {
+            if (!changed(first + column))
+                continue;
+            const ScreenCell& cell = Grid.Cells[first + column];
             const int left = ColumnEdges[column];
             const int width = ColumnEdges[column + 1] - left;
             const QRgb* dots = GlyphDots[cell.Highlight * GlyphCount + GlyphIndex(cell.Char)];
@@ -242,9 +299,6 @@ QRect RQVScreen::DrawCells() {
     }
     DrawnCells = Grid.Cells;
     DrawnActive = Grid.Active;
-    if (redrawAll)
-        std::tie(firstRow, lastRow, firstColumn, lastColumn) =
-            std::tuple(0, Grid.Rows - 1, 0, Grid.Columns - 1);
     if (lastRow < 0)
         return QRect();
     return QRect(QPoint(ColumnEdges[firstColumn], RowEdges[firstRow]),

@@ -78,6 +78,11 @@ private:
     // The pixels of NormalGlyphs, then of BoldGlyphs: lines of GlyphStride pixels.
     std::array<const QRgb*, 2 * GlyphCount> GlyphDots;
     int GlyphStride = 0;
+    // Whether every cell is 7 pixels wide with glyphs as wide, which a whole row can be
+    // painted quicker for; and that row's glyphs and colours.
+    bool SevenWideCells = false;
+    std::vector<const QRgb*> RowDots;
+    std::vector<QRgb> RowColours;
 
     // The cells as the picture shows them now, and whether it shows them hatched.
     std::vector<ScreenCell> DrawnCells;

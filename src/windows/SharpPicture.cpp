@@ -45,8 +45,8 @@ private:
 
 } // namespace
 
+// The picture is read at the label's first paint: a window that scales to its screen as
+// it shows would otherwise read it twice, once at the ratio it had before.
 void ShowSharpPicture(QLabel* label, const QString& name) {
-    auto* sharp = new RSharpPicture(label, name);
-    sharp->Fit(label);
-    label->installEventFilter(sharp);
+    label->installEventFilter(new RSharpPicture(label, name));
 }

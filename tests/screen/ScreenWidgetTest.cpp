@@ -107,6 +107,8 @@ private slots:
     void outOfOrderHatchesTheFieldOnly();
     void activateRestoresThePicture();
     void everyChangeShowsBeforeItsCallReturns();
+    void writesShowWhatAWholeDrawingShows_data();
+    void writesShowWhatAWholeDrawingShows();
 };
 
 void ScreenWidgetTest::sizes_data() {
@@ -407,6 +409,53 @@ void ScreenWidgetTest::everyChangeShowsBeforeItsCallReturns() {
     const qsizetype painted = paints.Areas.size();
     screen.ScrollUp(); // a blank screen scrolled looks the same
     QCOMPARE(paints.Areas.size(), painted);
+}
+
+// A screen brought up to date write by write shows what the same cells drawn whole show:
+// rows painted whole and cells painted one by one meet without a seam, and nothing is
+// painted outside the field. Cells 7 pixels wide take the quicker whole-row painting.
+void ScreenWidgetTest::writesShowWhatAWholeDrawingShows_data() {
+    QTest::addColumn<int>("dotScale");
+    QTest::addColumn<int>("rowGap");
+
+    QTest::newRow("7 pixels wide, no row gap") << 8 << 0;
+    QTest::newRow("7 pixels wide, a row gap") << 8 << 2;
+    QTest::newRow("14 pixels wide") << 16 << 2;
+}
+
+void ScreenWidgetTest::writesShowWhatAWholeDrawingShows() {
+    QFETCH(int, dotScale);
+    QFETCH(int, rowGap);
+    RQVScreen screen(nullptr, MixedFont(), 9, 3, dotScale, 0, rowGap);
+    const QImage blank = screen.Picture().copy();
+    const auto writeAt = [&](int row, int column, const QString& text, RColour colour,
+                             bool highlight) {
+        screen.Grid.CursorRow = row;
+        screen.Grid.CursorColumn = column;
+        screen.WriteText(text, colour, highlight);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+        {"whole rows and part of one", [&] { writeAt(0, 0, "ABCDEFGHIJKLMNOPQRSTUV", Odd, false); }},
+        {"more than half a row", [&] { writeAt(0, 2, "abcde", Colours::Cyan, true); }},
+        {"the last cell alone", [&] { writeAt(1, 8, "#", Colours::Red, false); }},
+        {"the first cell alone", [&] { writeAt(2, 0, "@", Colours::Yellow, true); }},
+        {"half a row to its end", [&] { writeAt(2, 4, "vwxyz", Colours::Green, false); }},
+        {"a scroll", [&] { screen.ScrollUp(); }},
+    };
+    for (const auto& [change, write] : writes) {
+        write();
+        RQVScreen whole(nullptr, MixedFont(), 9, 3, dotScale, 0, rowGap);
+        whole.Grid.Cells = screen.Grid.Cells;
+        const QImage picture = screen.Picture();
+        QVERIFY2(picture == whole.Picture(), change);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (!InField(picture, x, y) && picture.pixel(x, y) != blank.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("%1: (%2, %3) outside the field changed")
+                                         .arg(change)
+                                         .arg(x)
+                                         .arg(y)));
+    }
 }
 
 QTEST_MAIN(ScreenWidgetTest)

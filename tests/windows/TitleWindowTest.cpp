@@ -106,7 +106,7 @@ private slots:
         form.show();
         QCOMPARE(form.Label1->text(), version);
         QCOMPARE(form.geometry(), QRect(152, 100, 800, 600));
-        QCOMPARE(form.Image1->pixmap().size(), QSize(800, 600));
+        QTRY_COMPARE(form.Image1->pixmap().size(), QSize(800, 600));
         QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
     }
 
