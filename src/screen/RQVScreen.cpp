@@ -53,28 +53,47 @@ void PaintEight(QRgb* out, const QRgb* dots, QRgb colour) {
     std::memcpy(out, &pixels, sizeof pixels);
 }
 
+// A whole row of cells Width pixels wide, pixel line by pixel line, so the stores run
+// along each line. A cell's line goes out in groups of eight pixels, the last group
+// reaching into the next cell, which then paints over it; the row's last cell, and every
+// cell's last line, are painted exactly. A glyph's lines follow each other, so what is
+// read past a line is the next line's start, and nothing past a glyph is read.
+template <int Width>
+[[gnu::always_inline]] inline void PaintRowOf(QRgb* out, qsizetype stride, const QRgb* const* dots,
+                                              const QRgb* colours, int columns, int height) {
+    for (int line = 0; line < height; ++line, out += stride) {
+        int column = 0;
+        if (line + 1 < height)
+            for (; column + 1 < columns; ++column)
+                for (int x = 0; x < Width; x += 8)
+                    PaintEight(out + Width * column + x, dots[column] + Width * line + x,
+                               colours[column]);
+        for (; column < columns; ++column)
+            PaintLine(out + Width * column, dots[column] + Width * line, Width, colours[column]);
+    }
+}
+
 // The cell drawing is store-bound: where the processor has 256-bit stores, a copy of a
-// row's painting built for them writes a 7-pixel cell line in one store instead of two.
+// row's painting built for them writes eight pixels in one store instead of two.
 #if defined(__GNUC__) && defined(__x86_64__)
 #define WITH_WIDE_STORES __attribute__((target_clones("avx2", "default")))
 #else
 #define WITH_WIDE_STORES
 #endif
 
-// A whole row of 7-pixel cells, pixel line by pixel line, so the stores run along each
-// line. A cell's line goes out as eight pixels in one store and the next cell paints over
-// the eighth; the row's last cell, and every cell's last line, are painted exactly. A
-// glyph's lines follow each other, so the eighth pixel read is the next line's first and
-// nothing past a glyph is read.
-WITH_WIDE_STORES void PaintSevenWideRow(QRgb* out, qsizetype stride, const QRgb* const* dots,
-                                        const QRgb* colours, int columns, int height) {
-    for (int line = 0; line < height; ++line, out += stride) {
-        int column = 0;
-        if (line + 1 < height)
-            for (; column + 1 < columns; ++column)
-                PaintEight(out + 7 * column, dots[column] + 7 * line, colours[column]);
-        for (; column < columns; ++column)
-            PaintLine(out + 7 * column, dots[column] + 7 * line, 7, colours[column]);
+// A whole row of cells of one of the game's widths at the ratios it is drawn at most.
+WITH_WIDE_STORES void PaintWholeRow(QRgb* out, qsizetype stride, const QRgb* const* dots,
+                                    const QRgb* colours, int columns, int height, int width) {
+    switch (width) {
+    case 7:
+        PaintRowOf<7>(out, stride, dots, colours, columns, height);
+        break;
+    case 14:
+        PaintRowOf<14>(out, stride, dots, colours, columns, height);
+        break;
+    case 28:
+        PaintRowOf<28>(out, stride, dots, colours, columns, height);
+        break;
     }
 }
 
@@ -141,8 +160,9 @@ void RQVScreen::DrawForRatio(qreal ratio) {
     BoldGlyphs =
         DrawGlyphPictures(GlyphTable, DotScale * ratio, glyphWidth, glyphHeight, DotSize::Large);
     GlyphStride = glyphWidth;
-    SevenWideCells = glyphWidth == 7 && LargestStep(ColumnEdges) == 7 &&
-                     ColumnEdges.back() - ColumnEdges.front() == 7 * Grid.Columns;
+    const bool uniform = LargestStep(ColumnEdges) == glyphWidth &&
+                         ColumnEdges.back() - ColumnEdges.front() == glyphWidth * Grid.Columns;
+    RowWidth = uniform && (glyphWidth == 7 || glyphWidth == 14 || glyphWidth == 28) ? glyphWidth : 0;
     for (int g = 0; g < GlyphCount; ++g) {
         GlyphDots[g] = reinterpret_cast<const QRgb*>(NormalGlyphs[g].constBits());
         GlyphDots[GlyphCount + g] = reinterpret_cast<const QRgb*>(BoldGlyphs[g].constBits());
@@ -264,14 +284,14 @@ QRect RQVScreen::DrawCells() {
         lastColumn = std::max(lastColumn, right);
         const int top = RowEdges[row];
         const int height = RowEdges[row + 1] - top;
-        if (SevenWideCells && Grid.Active && 2 * changes >= Grid.Columns) {
+        if (RowWidth > 0 && Grid.Active && 2 * changes >= Grid.Columns) {
             for (int column = 0; column < Grid.Columns; ++column) {
                 const ScreenCell& cell = Grid.Cells[first + column];
                 RowDots[column] = GlyphDots[cell.Highlight * GlyphCount + GlyphIndex(cell.Char)];
                 RowColours[column] = QtRgb(cell.Colour);
             }
-            PaintSevenWideRow(pixels + top * stride + ColumnEdges[0], stride, RowDots.data(),
-                              RowColours.data(), Grid.Columns, height);
+            PaintWholeRow(pixels + top * stride + ColumnEdges[0], stride, RowDots.data(),
+                          RowColours.data(), Grid.Columns, height, RowWidth);
             continue;
         }
         for (int column = 0; column < Grid.Columns; ++column) {

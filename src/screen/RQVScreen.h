@@ -78,9 +78,10 @@ private:
     // The pixels of NormalGlyphs, then of BoldGlyphs: lines of GlyphStride pixels.
     std::array<const QRgb*, 2 * GlyphCount> GlyphDots;
     int GlyphStride = 0;
-    // Whether every cell is 7 pixels wide with glyphs as wide, which a whole row can be
-    // painted quicker for; and that row's glyphs and colours.
-    bool SevenWideCells = false;
+    // The width of every cell when all are as wide as their glyphs and that width is one a
+    // whole row can be painted quicker at (7, 14 or 28 pixels), else 0; and that row's
+    // glyphs and colours.
+    int RowWidth = 0;
     std::vector<const QRgb*> RowDots;
     std::vector<QRgb> RowColours;
 

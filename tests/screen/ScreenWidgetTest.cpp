@@ -413,7 +413,8 @@ void ScreenWidgetTest::everyChangeShowsBeforeItsCallReturns() {
 
 // A screen brought up to date write by write shows what the same cells drawn whole show:
 // rows painted whole and cells painted one by one meet without a seam, and nothing is
-// painted outside the field. Cells 7 pixels wide take the quicker whole-row painting.
+// painted outside the field. Cells 7, 14 or 28 pixels wide take the quicker whole-row
+// painting.
 void ScreenWidgetTest::writesShowWhatAWholeDrawingShows_data() {
     QTest::addColumn<int>("dotScale");
     QTest::addColumn<int>("rowGap");
@@ -421,6 +422,8 @@ void ScreenWidgetTest::writesShowWhatAWholeDrawingShows_data() {
     QTest::newRow("7 pixels wide, no row gap") << 8 << 0;
     QTest::newRow("7 pixels wide, a row gap") << 8 << 2;
     QTest::newRow("14 pixels wide") << 16 << 2;
+    QTest::newRow("28 pixels wide") << 32 << 0;
+    QTest::newRow("12 pixels wide, painted cell by cell") << 12 << 1;
 }
 
 void ScreenWidgetTest::writesShowWhatAWholeDrawingShows() {
