@@ -265,23 +265,28 @@ QRect RQVScreen::DrawCells() {
     int firstRow = Grid.Rows, lastRow = -1, firstColumn = Grid.Columns, lastColumn = -1;
     const qsizetype stride = Composed.bytesPerLine() / sizeof(QRgb);
     auto* const pixels = reinterpret_cast<QRgb*>(Composed.bits());
-    const auto changed = [&](int i) { return redrawAll || DrawnCells[i] != Grid.Cells[i]; };
+    DrawnCells.resize(Grid.Cells.size());
+    // Every write compares the whole screen: through plain pointers the loop stays tight.
+    const ScreenCell* const now = Grid.Cells.data();
+    const ScreenCell* const drawn = DrawnCells.data();
+    const auto changed = [=](int i) { return redrawAll || drawn[i] != now[i]; };
     for (int row = 0; row < Grid.Rows; ++row) {
         const int first = row * Grid.Columns;
-        int changes = 0;
-        for (int column = 0; column < Grid.Columns; ++column)
-            changes += changed(first + column);
+        int changes = redrawAll ? Grid.Columns : 0;
+        if (!redrawAll)
+            for (int column = 0; column < Grid.Columns; ++column)
+                changes += drawn[first + column] != now[first + column];
         if (changes == 0)
             continue;
-        int left = 0, right = Grid.Columns - 1;
-        while (!changed(first + left))
-            ++left;
-        while (!changed(first + right))
-            --right;
+        int firstChange = 0, lastChange = Grid.Columns - 1;
+        while (!changed(first + firstChange))
+            ++firstChange;
+        while (!changed(first + lastChange))
+            --lastChange;
         firstRow = std::min(firstRow, row);
         lastRow = row;
-        firstColumn = std::min(firstColumn, left);
-        lastColumn = std::max(lastColumn, right);
+        firstColumn = std::min(firstColumn, firstChange);
+        lastColumn = std::max(lastColumn, lastChange);
         const int top = RowEdges[row];
         const int height = RowEdges[row + 1] - top;
         if (RowWidth > 0 && Grid.Active && 2 * changes >= Grid.Columns) {
@@ -292,35 +297,46 @@ QRect RQVScreen::DrawCells() {
             }
             PaintWholeRow(pixels + top * stride + ColumnEdges[0], stride, RowDots.data(),
                           RowColours.data(), Grid.Columns, height, RowWidth);
-            continue;
+        } else {
+            PaintChangedCells(pixels, stride, row, redrawAll);
         }
-        for (int column = 0; column < Grid.Columns; ++column) {
-            if (!changed(first + column))
-                continue;
-            const ScreenCell& cell = Grid.Cells[first + column];
-            const int left = ColumnEdges[column];
-            const int width = ColumnEdges[column + 1] - left;
-            const QRgb* dots = GlyphDots[cell.Highlight * GlyphCount + GlyphIndex(cell.Char)];
-            const QRgb colour = QtRgb(cell.Colour);
-            QRgb* out = pixels + top * stride + left;
-            if (width == 7 && GlyphStride == 7)
-                PaintCell<7>(out, stride, dots, 7, width, height, colour);
-            else if (width == 14 && GlyphStride == 14)
-                PaintCell<14>(out, stride, dots, 14, width, height, colour);
-            else if (width == 28 && GlyphStride == 28)
-                PaintCell<28>(out, stride, dots, 28, width, height, colour);
-            else
-                PaintCell<0>(out, stride, dots, GlyphStride, width, height, colour);
-            if (!Grid.Active)
-                for (int line = 0; line < height; ++line)
-                    Hatch.HatchLine(out + line * stride, width, left - ColumnEdges[0],
-                                    top + line - RowEdges[0]);
-        }
+        // Only what changed is noted as drawn: a turn writes a few cells at a time.
+        const auto rowCells = Grid.Cells.cbegin() + first;
+        std::copy(rowCells + firstChange, rowCells + lastChange + 1,
+                  DrawnCells.begin() + first + firstChange);
     }
-    DrawnCells = Grid.Cells;
     DrawnActive = Grid.Active;
     if (lastRow < 0)
         return QRect();
     return QRect(QPoint(ColumnEdges[firstColumn], RowEdges[firstRow]),
                  QPoint(ColumnEdges[lastColumn + 1] - 1, RowEdges[lastRow + 1] - 1));
+}
+
+// The cells of the row that differ from what the picture shows, or all of them, one by
+// one.
+void RQVScreen::PaintChangedCells(QRgb* pixels, qsizetype stride, int row, bool all) {
+    const int top = RowEdges[row];
+    const int height = RowEdges[row + 1] - top;
+    for (int column = 0, i = row * Grid.Columns; column < Grid.Columns; ++column, ++i) {
+        if (!all && DrawnCells[i] == Grid.Cells[i])
+            continue;
+        const ScreenCell& cell = Grid.Cells[i];
+        const int left = ColumnEdges[column];
+        const int width = ColumnEdges[column + 1] - left;
+        const QRgb* dots = GlyphDots[cell.Highlight * GlyphCount + GlyphIndex(cell.Char)];
+        const QRgb colour = QtRgb(cell.Colour);
+        QRgb* out = pixels + top * stride + left;
+        if (width == 7 && GlyphStride == 7)
+            PaintCell<7>(out, stride, dots, 7, width, height, colour);
+        else if (width == 14 && GlyphStride == 14)
+            PaintCell<14>(out, stride, dots, 14, width, height, colour);
+        else if (width == 28 && GlyphStride == 28)
+            PaintCell<28>(out, stride, dots, 28, width, height, colour);
+        else
+            PaintCell<0>(out, stride, dots, GlyphStride, width, height, colour);
+        if (!Grid.Active)
+            for (int line = 0; line < height; ++line)
+                Hatch.HatchLine(out + line * stride, width, left - ColumnEdges[0],
+                                top + line - RowEdges[0]);
+    }
 }

@@ -96,6 +96,7 @@ private:
     // Draws the cells that changed since the picture last showed them; returns the device
     // pixels it drew, or an empty rectangle.
     QRect DrawCells();
+    void PaintChangedCells(QRgb* pixels, qsizetype stride, int row, bool all);
     // Shows what the last write changed before the write returns.
     void ShowChanges();
     // Tells assistive technology what the last change did to the text and to the working
