@@ -272,10 +272,9 @@ QRect RQVScreen::DrawCells() {
     const auto changed = [=](int i) { return redrawAll || drawn[i] != now[i]; };
     for (int row = 0; row < Grid.Rows; ++row) {
         const int first = row * Grid.Columns;
-        int changes = redrawAll ? Grid.Columns : 0;
-        if (!redrawAll)
-            for (int column = 0; column < Grid.Columns; ++column)
-                changes += drawn[first + column] != now[first + column];
+        int changes = 0;
+        for (int column = 0; column < Grid.Columns; ++column)
+            changes += changed(first + column);
         if (changes == 0)
             continue;
         int firstChange = 0, lastChange = Grid.Columns - 1;
