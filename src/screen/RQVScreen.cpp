@@ -272,8 +272,9 @@ QRect RQVScreen::DrawCells() {
     const auto changed = [=](int i) { return redrawAll || drawn[i] != now[i]; };
     for (int row = 0; row < Grid.Rows; ++row) {
         const int first = row * Grid.Columns;
+        // Counted only as far as it decides how the row is painted.
         int changes = 0;
-        for (int column = 0; column < Grid.Columns; ++column)
+        for (int column = 0; column < Grid.Columns && 2 * changes < Grid.Columns; ++column)
             changes += changed(first + column);
         if (changes == 0)
             continue;
