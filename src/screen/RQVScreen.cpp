@@ -132,8 +132,8 @@ RQVScreen::RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphT
                      int rows, int dotScale, int columnGap, int rowGap)
     : QWidget(owner), Grid(columns, rows), CellWidth(dotScale * (GlyphColumns + columnGap) / 8),
       CellHeight(dotScale * (GlyphRows + rowGap) / 8), GlyphTable(glyphTable), DotScale(dotScale),
-      PanelSize(columns * CellWidth + 2 * Margin, rows * CellHeight + 2 * Margin),
-      RowDots(columns), RowColours(columns) {
+      PanelSize(columns * CellWidth + 2 * Margin, rows * CellHeight + 2 * Margin), RowDots(columns),
+      RowColours(columns) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(CellWidth + 2 * Margin, CellHeight + 2 * Margin);
     resize(PanelSize);
@@ -162,7 +162,8 @@ void RQVScreen::DrawForRatio(qreal ratio) {
     GlyphStride = glyphWidth;
     const bool uniform = LargestStep(ColumnEdges) == glyphWidth &&
                          ColumnEdges.back() - ColumnEdges.front() == glyphWidth * Grid.Columns;
-    RowWidth = uniform && (glyphWidth == 7 || glyphWidth == 14 || glyphWidth == 28) ? glyphWidth : 0;
+    RowWidth =
+        uniform && (glyphWidth == 7 || glyphWidth == 14 || glyphWidth == 28) ? glyphWidth : 0;
     for (int g = 0; g < GlyphCount; ++g) {
         GlyphDots[g] = reinterpret_cast<const QRgb*>(NormalGlyphs[g].constBits());
         GlyphDots[GlyphCount + g] = reinterpret_cast<const QRgb*>(BoldGlyphs[g].constBits());
@@ -287,19 +288,12 @@ QRect RQVScreen::DrawCells() {
         lastRow = row;
         firstColumn = std::min(firstColumn, firstChange);
         lastColumn = std::max(lastColumn, lastChange);
-        const int top = RowEdges[row];
-        const int height = RowEdges[row + 1] - top;
-        if (RowWidth > 0 && Grid.Active && 2 * changes >= Grid.Columns) {
-            for (int column = 0; column < Grid.Columns; ++column) {
-                const ScreenCell& cell = Grid.Cells[first + column];
-                RowDots[column] = GlyphDots[cell.Highlight * GlyphCount + GlyphIndex(cell.Char)];
-                RowColours[column] = QtRgb(cell.Colour);
-            }
-            PaintWholeRow(pixels + top * stride + ColumnEdges[0], stride, RowDots.data(),
-                          RowColours.data(), Grid.Columns, height, RowWidth);
-        } else {
-            PaintChangedCells(pixels, stride, row, redrawAll);
-        }
+        if (RowWidth > 0 && Grid.Active && 2 * changes >= Grid.Columns)
+            DrawWholeRow(pixels, stride, row);
+        else
+            for (int column = firstChange; column <= lastChange; ++column)
+                if (changed(first + column))
+                    DrawCell(pixels, stride, row, column);
         // Only what changed is noted as drawn: a turn writes a few cells at a time.
         const auto rowCells = Grid.Cells.cbegin() + first;
         std::copy(rowCells + firstChange, rowCells + lastChange + 1,
@@ -312,31 +306,42 @@ QRect RQVScreen::DrawCells() {
                  QPoint(ColumnEdges[lastColumn + 1] - 1, RowEdges[lastRow + 1] - 1));
 }
 
-// The cells of the row that differ from what the picture shows, or all of them, one by
-// one.
-void RQVScreen::PaintChangedCells(QRgb* pixels, qsizetype stride, int row, bool all) {
+// Every cell of the row, unchanged ones too, which come out as they were.
+void RQVScreen::DrawWholeRow(QRgb* pixels, qsizetype stride, int row) {
+    for (int column = 0; column < Grid.Columns; ++column) {
+        const ScreenCell& cell = Grid.At(row, column);
+        RowDots[column] = DotsOf(cell);
+        RowColours[column] = QtRgb(cell.Colour);
+    }
+    const int top = RowEdges[row];
+    PaintWholeRow(pixels + top * stride + ColumnEdges[0], stride, RowDots.data(), RowColours.data(),
+                  Grid.Columns, RowEdges[row + 1] - top, RowWidth);
+}
+
+// One cell by itself, at any width.
+void RQVScreen::DrawCell(QRgb* pixels, qsizetype stride, int row, int column) {
+    const ScreenCell& cell = Grid.At(row, column);
     const int top = RowEdges[row];
     const int height = RowEdges[row + 1] - top;
-    for (int column = 0, i = row * Grid.Columns; column < Grid.Columns; ++column, ++i) {
-        if (!all && DrawnCells[i] == Grid.Cells[i])
-            continue;
-        const ScreenCell& cell = Grid.Cells[i];
-        const int left = ColumnEdges[column];
-        const int width = ColumnEdges[column + 1] - left;
-        const QRgb* dots = GlyphDots[cell.Highlight * GlyphCount + GlyphIndex(cell.Char)];
-        const QRgb colour = QtRgb(cell.Colour);
-        QRgb* out = pixels + top * stride + left;
-        if (width == 7 && GlyphStride == 7)
-            PaintCell<7>(out, stride, dots, 7, width, height, colour);
-        else if (width == 14 && GlyphStride == 14)
-            PaintCell<14>(out, stride, dots, 14, width, height, colour);
-        else if (width == 28 && GlyphStride == 28)
-            PaintCell<28>(out, stride, dots, 28, width, height, colour);
-        else
-            PaintCell<0>(out, stride, dots, GlyphStride, width, height, colour);
-        if (!Grid.Active)
-            for (int line = 0; line < height; ++line)
-                Hatch.HatchLine(out + line * stride, width, left - ColumnEdges[0],
-                                top + line - RowEdges[0]);
-    }
+    const int left = ColumnEdges[column];
+    const int width = ColumnEdges[column + 1] - left;
+    const QRgb* dots = DotsOf(cell);
+    const QRgb colour = QtRgb(cell.Colour);
+    QRgb* out = pixels + top * stride + left;
+    if (width == 7 && GlyphStride == 7)
+        PaintCell<7>(out, stride, dots, 7, width, height, colour);
+    else if (width == 14 && GlyphStride == 14)
+        PaintCell<14>(out, stride, dots, 14, width, height, colour);
+    else if (width == 28 && GlyphStride == 28)
+        PaintCell<28>(out, stride, dots, 28, width, height, colour);
+    else
+        PaintCell<0>(out, stride, dots, GlyphStride, width, height, colour);
+    if (!Grid.Active)
+        for (int line = 0; line < height; ++line)
+            Hatch.HatchLine(out + line * stride, width, left - ColumnEdges[0],
+                            top + line - RowEdges[0]);
+}
+
+const QRgb* RQVScreen::DotsOf(const ScreenCell& cell) const {
+    return GlyphDots[cell.Highlight * GlyphCount + GlyphIndex(cell.Char)];
 }

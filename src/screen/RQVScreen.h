@@ -96,7 +96,10 @@ private:
     // Draws the cells that changed since the picture last showed them; returns the device
     // pixels it drew, or an empty rectangle.
     QRect DrawCells();
-    void PaintChangedCells(QRgb* pixels, qsizetype stride, int row, bool all);
+    void DrawWholeRow(QRgb* pixels, qsizetype stride, int row);
+    void DrawCell(QRgb* pixels, qsizetype stride, int row, int column);
+    // The glyph pixels the cell shows.
+    const QRgb* DotsOf(const ScreenCell& cell) const;
     // Shows what the last write changed before the write returns.
     void ShowChanges();
     // Tells assistive technology what the last change did to the text and to the working

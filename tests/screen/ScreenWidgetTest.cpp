@@ -438,7 +438,8 @@ void ScreenWidgetTest::writesShowWhatAWholeDrawingShows() {
         screen.WriteText(text, colour, highlight);
     };
     const std::vector<std::pair<const char*, std::function<void()>>> writes = {
-        {"whole rows and part of one", [&] { writeAt(0, 0, "ABCDEFGHIJKLMNOPQRSTUV", Odd, false); }},
+        {"whole rows and part of one",
+         [&] { writeAt(0, 0, "ABCDEFGHIJKLMNOPQRSTUV", Odd, false); }},
         {"more than half a row", [&] { writeAt(0, 2, "abcde", Colours::Cyan, true); }},
         {"the last cell alone", [&] { writeAt(1, 8, "#", Colours::Red, false); }},
         {"the first cell alone", [&] { writeAt(2, 0, "@", Colours::Yellow, true); }},
