@@ -4,6 +4,7 @@
 #include "Pictures.h"
 
 #include "KeyOutside.h"
+#include "ReadImage.h"
 #include "RenderDrawing.h"
 
 #include <QFile>
@@ -55,8 +56,8 @@ QImage PictureResource(int number) {
 QImage PictureResource(const QString& name) {
     const QString opaque = QStringLiteral(":/pictures/%1.bmp").arg(name);
     if (QFile::exists(opaque))
-        return QImage(opaque, "BMP");
-    return QImage(QStringLiteral(":/pictures/%1.png").arg(name), "PNG");
+        return ReadImage(opaque, "BMP");
+    return ReadImage(QStringLiteral(":/pictures/%1.png").arg(name), "PNG");
 }
 
 QImage PictureForRatio(const QString& name, qreal ratio) {

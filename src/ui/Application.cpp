@@ -4,12 +4,14 @@
 #include "Application.h"
 
 #include "FileVersion.h"
+#include "ReadImage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 
 #include <cstdio>
 
@@ -42,7 +44,7 @@ struct RGameOptions {
 QIcon ProgramIcon() {
     QIcon icon;
     for (const QFileInfo& picture : QDir(QStringLiteral(":/icon")).entryInfoList())
-        icon.addFile(picture.filePath());
+        icon.addPixmap(QPixmap::fromImage(ReadImage(picture.filePath(), "PNG")));
     return icon;
 }
 

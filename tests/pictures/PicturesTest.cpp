@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Pictures.h"
+#include "Application.h"
 #include "KeyedPicture.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
 #include <QTest>
 
 namespace {
@@ -14,6 +18,12 @@ constexpr QRgb Red = 0xFFFF0000;
 
 QRgb BottomLeft(const QImage& picture) {
     return picture.pixel(0, picture.height() - 1);
+}
+
+// Whether this process has loaded any of Qt's image format plugins.
+bool ImagePluginLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return !maps.open(QIODevice::ReadOnly) || maps.readAll().contains("/imageformats/");
 }
 
 QImage Filled(QRgb colour) {
@@ -31,6 +41,7 @@ private slots:
     void everyPictureLoadsAtItsSize_data();
     void everyPictureLoadsAtItsSize();
     void numberedPicturesLoadByNumber();
+    void picturesAndIconLoadWithoutImagePlugins();
     void keyedPicturesHaveHardEdgesOnTheirKey_data();
     void keyedPicturesHaveHardEdgesOnTheirKey();
     void unkeyedStretchBlendsSmoothly();
@@ -67,6 +78,18 @@ void PicturesTest::numberedPicturesLoadByNumber() {
     QCOMPARE(PictureResource(104), PictureResource(QStringLiteral("104")));
     QVERIFY(PictureResource(104) != PictureResource(103));
     QVERIFY(PictureResource(100).isNull());
+}
+
+// Each picture is read in the format it is stored in, and so is every size of the icon:
+// a reader left to guess loads every image plugin installed, which costs the start time
+// and memory.
+void PicturesTest::picturesAndIconLoadWithoutImagePlugins() {
+    QVERIFY(!PictureResource(QStringLiteral("TITLE_SMALL")).isNull());
+    QVERIFY(!PictureResource(QStringLiteral("BITBTN1")).isNull());
+    SetUpApplication(*qApp);
+    ShowProgramIcon();
+    QCOMPARE(QApplication::windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+    QVERIFY(!ImagePluginLoaded());
 }
 
 // The source itself and the picture stretched to sectors of several sizes: the key fills
