@@ -23,5 +23,5 @@ RCueWave CueWave(int cue) {
     const QResource resource(CueResourcePath(cue));
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    return RCueWave::Read(QByteArrayView(resource.data(), resource.size()));
+    return RCueWave::ReadFromProgramImage(QByteArrayView(resource.data(), resource.size()));
 }

@@ -110,6 +110,10 @@ qint64 RCueSource::readData(char* data, qint64 maxSize) {
                 Ended.wakeAll();
         }
     }
+    // Everything played so far, not only what this read played: the system reads a file
+    // in blocks of several pages and may have brought back some already let go.
+    if (!Looped)
+        Sound.ReleaseFramesBefore(Position);
     std::memset(out, 0, static_cast<size_t>(wanted * PlayerFrameBytes));
     const qint64 bytes = frames * PlayerFrameBytes;
     MixFadingOut(data, bytes);

@@ -5,7 +5,11 @@
 
 #include <QtEndian>
 
+#include <cstdint>
 #include <cstring>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +62,25 @@ RCueWave RCueWave::Read(QByteArrayView wave) {
         at = body + size + (size & 1); // chunks are padded to an even length
     }
     return {};
+}
+
+RCueWave RCueWave::ReadFromProgramImage(QByteArrayView wave) {
+    RCueWave sound = Read(wave);
+    sound.InProgramImage = true;
+    return sound;
+}
+
+void RCueWave::ReleaseFramesBefore(qsizetype end) const {
+    if (!InProgramImage)
+        return;
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(Samples);
+    const std::uintptr_t from = (begin + page - 1) / page * page;
+    const std::uintptr_t to = (begin + end * SampleBytes * Channels) / page * page;
+    // The pages are never written, so the system reads them back as they were; should it
+    // refuse to drop them, they stay where they are.
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 
 RPlayerFrame RCueWave::Frame(qsizetype frame) const {

@@ -23,16 +23,25 @@ public:
     // The sound of the wave file in wave (8 or 16 bits, mono or stereo, 44100 Hz), valid
     // while those bytes are; empty for anything else.
     static RCueWave Read(QByteArrayView wave);
+    // The same for a wave in the program's own read-only image (an uncompressed resource),
+    // whose pages the system can always read again from the program file.
+    static RCueWave ReadFromProgramImage(QByteArrayView wave);
 
     qsizetype FrameCount() const { return Frames; }
     // One frame in the player's form.
     RPlayerFrame Frame(qsizetype frame) const;
     // count frames from first on, in the player's form, into out.
     void ToPlayerFrames(qsizetype first, qsizetype count, char* out) const;
+    // Lets the system take back the memory of the frames before end, once played, where the
+    // sound lies in the program's image: every page wholly before it, read again from the
+    // program file if they play again. The music alone would otherwise stay in memory
+    // whole, some 7 MB, once it has played.
+    void ReleaseFramesBefore(qsizetype end) const;
 
 private:
     const char* Samples = nullptr;
     qsizetype Frames = 0;
     int Channels = 0;
     int SampleBytes = 0;
+    bool InProgramImage = false;
 };

@@ -8,11 +8,17 @@
 #include "SoundCues.h"
 
 #include <QFile>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -101,6 +107,39 @@ QList<qint16> FileSamples(int cue) {
             samples.append(sample);
     }
     return samples;
+}
+
+// Plays the source's sound to its end, in reads of every size from a frame and a half up,
+// and tells whether it gave exactly the samples, then silence to the end of the last read,
+// then nothing.
+bool PlaysExactly(RCueSource& source, const QList<qint16>& expected) {
+    QByteArray heard;
+    for (int piece = 1; !source.WaitForEnd(0); piece = piece % 1000 + 1)
+        heard += Pull(source, PlayerFrameBytes * piece + 2);
+    const QList<qint16> samples = Samples(heard);
+    return samples.size() >= expected.size() && samples.first(expected.size()) == expected &&
+           std::all_of(samples.begin() + expected.size(), samples.end(),
+                       [](qint16 sample) { return sample == 0; }) &&
+           Pull(source, 400).isEmpty();
+}
+
+// How many pages of [begin, begin + size) this process has in memory, by its page map;
+// -1 if it cannot be read.
+int ResidentPages(const uchar* begin, qint64 size) {
+    const int map = open("/proc/self/pagemap", O_RDONLY);
+    if (map < 0)
+        return -1;
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr first = quintptr(begin) / page;
+    const quintptr last = (quintptr(begin) + quintptr(size) - 1) / page;
+    std::vector<quint64> entries(last - first + 1);
+    const qint64 bytes = entries.size() * sizeof(quint64);
+    const bool read = pread(map, entries.data(), bytes, off_t(first * sizeof(quint64))) == bytes;
+    close(map);
+    if (!read)
+        return -1;
+    return int(std::count_if(entries.begin(), entries.end(),
+                             [](quint64 entry) { return entry >> 63 & 1; }));
 }
 
 } // namespace
@@ -230,6 +269,7 @@ private slots:
 
     // Every cue plays from the program's own copy, the 84-second music too, sample for
     // sample to its end, however the sink divides its reads; then the stream gives nothing.
+    // It plays the same again, from pages let go as it played and read back.
     void EveryCuePlaysWholeFromTheProgram_data() {
         QTest::addColumn<int>("cue");
         for (int cue = Cues::TorpedoLaunch; cue <= Cues::RatingMusic; ++cue)
@@ -240,16 +280,37 @@ private slots:
         const QList<qint16> expected = FileSamples(cue);
         QVERIFY(!expected.isEmpty());
         RCueSource source;
-        source.Start(CueWave(cue), false);
-        QByteArray heard;
-        for (int piece = 1; !source.WaitForEnd(0); piece = piece % 1000 + 1)
-            heard += Pull(source, PlayerFrameBytes * piece + 2);
-        const QList<qint16> samples = Samples(heard);
-        QVERIFY(samples.size() >= expected.size());
-        QVERIFY(samples.first(expected.size()) == expected);
-        QVERIFY(std::all_of(samples.begin() + expected.size(), samples.end(),
-                            [](qint16 sample) { return sample == 0; }));
-        QCOMPARE(Pull(source, 400), QByteArray());
+        for (int time = 1; time <= 2; ++time) {
+            source.Start(CueWave(cue), false);
+            QVERIFY(PlaysExactly(source, expected));
+        }
+    }
+
+    // A sound that lies elsewhere than in the program is never let go as it plays.
+    void ACopiedSoundPlaysTheSameAgain() {
+        QByteArray samples(300000, Qt::Uninitialized);
+        for (qsizetype i = 0; i < samples.size(); ++i)
+            samples[i] = char(i * 7 % 251);
+        const QByteArray wave = Wave(samples, 2, 8);
+        const QList<qint16> expected = Samples(RCueWave::Read(wave));
+        RCueSource source;
+        for (int time = 1; time <= 2; ++time) {
+            source.Start(RCueWave::Read(wave), false);
+            QVERIFY(PlaysExactly(source, expected));
+        }
+    }
+
+    // A cue that has played holds none of the program's memory: of the music, played to its
+    // end, only the pages it shares with its header and with what follows it may stay.
+    void APlayedCueLeavesItsPages() {
+        const QResource music(CueResourcePath(Cues::RatingMusic));
+        RCueSource source;
+        source.Start(CueWave(Cues::RatingMusic), false);
+        while (!source.WaitForEnd(0))
+            Pull(source, PlayerRate / 10 * PlayerFrameBytes);
+        const int pages = ResidentPages(music.data(), music.size());
+        QVERIFY2(pages >= 0, "cannot read the page map");
+        QVERIFY2(pages <= 2, qPrintable(QString::number(pages)));
     }
 
     void WaitForEndFollowsTheReader() {
