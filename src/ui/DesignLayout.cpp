@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QFrame>
+#include <QLabel>
 #include <QLayout>
 #include <QWidget>
 
@@ -27,6 +28,12 @@ QFont DesignFont(const QString& family, int pixels) {
     QFont font(family);
     font.setPixelSize(pixels);
     return font;
+}
+
+void ShowWhiteText(QLabel& label) {
+    QPalette colours = label.palette();
+    colours.setColor(QPalette::WindowText, Qt::white);
+    label.setPalette(colours);
 }
 
 RDesignLayout::RDesignLayout(QWidget& window, QSize designSize)
@@ -55,9 +62,9 @@ void RDesignLayout::AdoptOne(QWidget& widget) {
     design.Widget = &widget;
     design.Geometry = widget.geometry();
     design.Placed = !PlacedByQt(widget);
-    // A control with a style sheet keeps the font it was polished with: it is given its
-    // font at every scale, as one with a font of its own is.
-    design.OwnFont = widget.testAttribute(Qt::WA_SetFont) || !widget.styleSheet().isEmpty();
+    // A control with a font of its own is given its font at every scale; the others take
+    // the window's.
+    design.OwnFont = widget.testAttribute(Qt::WA_SetFont);
     design.Font = widget.font();
     if (const auto* frame = qobject_cast<QFrame*>(&widget))
         design.LineWidth = frame->lineWidth();

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSize>
 
+class QLabel;
 class QWidget;
 
 // The design is the main window as TForm1.ui lays it out, at scale 1: a client area of
@@ -21,6 +22,11 @@ class QWidget;
 
 // A font of the given family at a size in design pixels.
 QFont DesignFont(const QString& family, int pixels);
+
+// Gives the label white text, as the design has every label on the dark window. A style
+// sheet would do the same, at the cost of Qt's style sheet engine: some 1 MB of memory
+// for the window's labels.
+void ShowWhiteText(QLabel& label);
 
 // Keeps the window's controls where, how large and in which font the design has them,
 // and shows the whole design at any scale, centred in the window: every place, size,

@@ -33,7 +33,7 @@ void TForm1::ReplaceTorpedoRows(const QStringList& rows) {
         // Wider than the 185 pixels the row was laid out with, so the distance shows whole in
         // our font.
         label->setGeometry(12, 50 + 24 * i, 205, 21);
-        label->setStyleSheet(QStringLiteral("color: white;"));
+        ShowWhiteText(*label);
         label->setFont(DesignFont(QStringLiteral("DejaVu Sans"), 10));
         label->show();
         auto* button = new QToolButton(TabSheet3);

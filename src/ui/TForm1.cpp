@@ -41,6 +41,8 @@ int Bottom(const QWidget* widget) {
 TForm1::TForm1(RRandomSource& random, RGameSound& sound, QWidget* parent)
     : QWidget(parent), Random(random), Sound(sound) {
     setupUi(this);
+    for (QLabel* label : findChildren<QLabel*>())
+        ShowWhiteText(*label);
     DesignTitle = windowTitle();
     setMinimumSize(MainWindowSize * SmallestScale);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
