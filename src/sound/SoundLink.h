@@ -3,12 +3,18 @@
 
 #pragma once
 
-#include <QLocalSocket>
 #include <QString>
 
-// The game's side of the conversation with its sound server.
+// The game's side of the conversation with its sound server: a local socket the game only
+// writes to. It is a plain socket, not Qt's: the game would otherwise bring in Qt's network
+// library, some 0.7 MB of memory, for a few bytes now and then.
 class RSoundLink {
 public:
+    RSoundLink() = default;
+    RSoundLink(const RSoundLink&) = delete;
+    RSoundLink& operator=(const RSoundLink&) = delete;
+    ~RSoundLink() { Close(); }
+
     // Opens the conversation with the server at address; false when none answers.
     bool Open(const QString& address);
     // Hands the state to the open conversation without waiting for the server to act on
@@ -17,5 +23,5 @@ public:
     void Close();
 
 private:
-    QLocalSocket Socket;
+    int Socket = -1;
 };

@@ -206,6 +206,21 @@ private slots:
         QTRY_COMPARE(s.Closed.count(), 1);
     }
 
+    // A poke to a server that has gone fails, and every one after it, without a signal that
+    // would end the game.
+    void APokeToAServerThatHasGoneFails() {
+        RSoundLink game;
+        {
+            ListeningServer s;
+            QVERIFY(s.Listen());
+            QVERIFY(game.Open(s.Address()));
+            QVERIFY(game.Poke(SoundConversation::Item, 1));
+            QTRY_COMPARE(s.Output.Calls, QStringList{"loop 127"});
+        }
+        QVERIFY(!game.Poke(SoundConversation::Item, 0));
+        QVERIFY(!game.Poke(SoundConversation::Item, 0));
+    }
+
     // A server that ends while clients are still connected ends quietly: its clients'
     // sockets go after its client table and must not report into it.
     void EndsWhileClientsAreConnected() {
