@@ -4,21 +4,40 @@
 #include "CareerRecordFile.h"
 #include "TextFiles.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
 // Seven short lines; anything longer is not a record the game wrote.
 constexpr qint64 MostRecordBytes = 4096;
 
+bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+// The line's whole number: blanks (spaces, tabs), a sign or none, digits, blanks; empty
+// if it is not one. Read by hand: the record is read as the game starts, and a regular
+// expression engine would take more memory than the rest of the records together.
+QStringView WholeNumber(QStringView line) {
+    while (!line.isEmpty() && IsBlank(line.front()))
+        line = line.sliced(1);
+    while (!line.isEmpty() && IsBlank(line.back()))
+        line.chop(1);
+    const QStringView digits =
+        line.startsWith(u'+') || line.startsWith(u'-') ? line.sliced(1) : line;
+    const bool whole = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+    return whole ? line : QStringView();
+}
+
 // Why a line is not a counter, or empty text when it is one.
 QString LineDamage(const QString& line, int& value) {
-    static const QRegularExpression wholeNumber(QStringLiteral("^[ \\t]*([+-]?[0-9]+)[ \\t]*$"));
-    const QRegularExpressionMatch match = wholeNumber.match(line);
-    if (!match.hasMatch())
+    const QStringView number = WholeNumber(line);
+    if (number.isEmpty())
         return QStringLiteral("is not a whole number");
     bool ok = false;
-    value = match.captured(1).toInt(&ok);
+    value = number.toInt(&ok);
     return ok ? QString() : QStringLiteral("holds a number too large for a counter");
 }
 

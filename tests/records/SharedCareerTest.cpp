@@ -297,6 +297,8 @@ private slots:
         QTest::newRow("a kept damaged record's") << "record-damaged.txt.AbCdEf" << false;
         QTest::newRow("another file's") << "notes.txt.AbCdEf" << false;
         QTest::newRow("a short date") << "2026121_133012_1012.txt.AbCdEf" << false;
+        QTest::newRow("three digits of rating") << "20261214_133012_101.txt.AbCdEf" << false;
+        QTest::newRow("a letter in the rating") << "20261214_133012_10x2.txt.AbCdEf" << false;
         QTest::newRow("more before the date") << "x20261214_133012_1012.txt.AbCdEf" << false;
         QTest::newRow("a log file") << "20261214_133012_1012.txt" << false;
         QTest::newRow("a kept damaged record") << "record-damaged.txt" << false;
