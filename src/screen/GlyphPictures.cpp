@@ -3,6 +3,11 @@
 
 #include "GlyphPictures.h"
 
+#include <QtMath>
+
+#include <map>
+#include <tuple>
+
 namespace {
 
 constexpr QRgb DotColour = 0xFFFFFFFF;
@@ -85,5 +90,25 @@ GlyphPictures DrawGlyphPictures(const std::array<Glyph, GlyphCount>& table, doub
     GlyphPictures pictures;
     for (int g = 0; g < GlyphCount; ++g)
         pictures[g] = DrawGlyph(table[g], dotScale, cellWidth, cellHeight, size);
+    return pictures;
+}
+
+int GlyphHeight(double dotScale) {
+    return qCeil(dotScale / 8.0 * (GlyphRows + 1)) + 2;
+}
+
+std::shared_ptr<const GlyphPictures> SharedGlyphPictures(const std::array<Glyph, GlyphCount>& table,
+                                                         double dotScale, int cellWidth,
+                                                         int cellHeight, DotSize size) {
+    using Key = std::tuple<std::array<Glyph, GlyphCount>, double, int, int, DotSize>;
+    static std::map<Key, std::weak_ptr<const GlyphPictures>> drawn;
+    const Key key{table, dotScale, cellWidth, cellHeight, size};
+    if (const auto found = drawn.find(key); found != drawn.end())
+        if (std::shared_ptr<const GlyphPictures> shared = found->second.lock())
+            return shared;
+    std::erase_if(drawn, [](const auto& entry) { return entry.second.expired(); });
+    auto pictures = std::make_shared<const GlyphPictures>(
+        DrawGlyphPictures(table, dotScale, cellWidth, cellHeight, size));
+    drawn[key] = pictures;
     return pictures;
 }

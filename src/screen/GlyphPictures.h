@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <array>
+#include <memory>
 
 // Normal text is drawn with small dots, highlighted text with large ones.
 enum class DotSize { Small, Large };
@@ -19,3 +20,14 @@ using GlyphPictures = std::array<QImage, GlyphCount>;
 // pixel ratio other than 1 it is a fraction of device pixels, and the dots keep their shape.
 GlyphPictures DrawGlyphPictures(const std::array<Glyph, GlyphCount>& table, double dotScale,
                                 int cellWidth, int cellHeight, DotSize size);
+
+// The height of a glyph picture that holds every dot of a glyph at dotScale: a dot reaches
+// a little below its row, and the smallest are two pixels tall.
+int GlyphHeight(double dotScale);
+
+// The glyph pictures DrawGlyphPictures draws, drawn once and shared by every screen that
+// asks for the same while any of them holds them: the game's screens come in two dot
+// scales, and each set would otherwise be drawn and kept once per screen.
+std::shared_ptr<const GlyphPictures> SharedGlyphPictures(const std::array<Glyph, GlyphCount>& table,
+                                                         double dotScale, int cellWidth,
+                                                         int cellHeight, DotSize size);

@@ -21,6 +21,7 @@ constexpr int Margin = 5;
 constexpr int FramePenWidth = 2 * Margin; // centred on the outline, half of it lies outside
 constexpr int CornerRadius = 15;
 constexpr RColour FrameBlue = 0xFF0000;
+constexpr QRgb FieldBlack = 0xFF000000;
 
 // Four pixels ANDed at once; the compiler makes this one vector operation.
 void PaintFour(QRgb* out, const QRgb* dots, QRgb colour) {
@@ -109,6 +110,12 @@ void PaintCell(QRgb* out, qsizetype stride, const QRgb* dots, int dotsStride, in
         PaintLine(out, dots, width, colour);
 }
 
+// The lines of a cell or row below its glyphs' dots.
+void FillBlack(QRgb* out, qsizetype stride, int width, int lines) {
+    for (int line = 0; line < lines; ++line, out += stride)
+        std::fill_n(out, width, FieldBlack);
+}
+
 // Where count cells of size pixels each, after a margin, start and end in device pixels.
 std::vector<int> DeviceEdges(int count, int size, qreal ratio) {
     std::vector<int> edges(count + 1);
@@ -148,25 +155,24 @@ RQVScreen::RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphT
     };
 }
 
-// The glyphs, the frame and the cell edges for one drawing ratio. Glyph pictures are
-// as large as the largest cell; a smaller cell shows them cut at its right or bottom.
+// The glyphs, the frame and the cell edges for one drawing ratio.
 void RQVScreen::DrawForRatio(qreal ratio) {
     Ratio = ratio;
     LayCells(ratio);
     const int glyphWidth = std::max(qCeil(CellWidth * ratio), LargestStep(ColumnEdges));
-    const int glyphHeight = std::max(qCeil(CellHeight * ratio), LargestStep(RowEdges));
+    GlyphLines = GlyphHeight(DotScale * ratio);
     NormalGlyphs =
-        DrawGlyphPictures(GlyphTable, DotScale * ratio, glyphWidth, glyphHeight, DotSize::Small);
+        SharedGlyphPictures(GlyphTable, DotScale * ratio, glyphWidth, GlyphLines, DotSize::Small);
     BoldGlyphs =
-        DrawGlyphPictures(GlyphTable, DotScale * ratio, glyphWidth, glyphHeight, DotSize::Large);
+        SharedGlyphPictures(GlyphTable, DotScale * ratio, glyphWidth, GlyphLines, DotSize::Large);
     GlyphStride = glyphWidth;
     const bool uniform = LargestStep(ColumnEdges) == glyphWidth &&
                          ColumnEdges.back() - ColumnEdges.front() == glyphWidth * Grid.Columns;
     RowWidth =
         uniform && (glyphWidth == 7 || glyphWidth == 14 || glyphWidth == 28) ? glyphWidth : 0;
     for (int g = 0; g < GlyphCount; ++g) {
-        GlyphDots[g] = reinterpret_cast<const QRgb*>(NormalGlyphs[g].constBits());
-        GlyphDots[GlyphCount + g] = reinterpret_cast<const QRgb*>(BoldGlyphs[g].constBits());
+        GlyphDots[g] = reinterpret_cast<const QRgb*>((*NormalGlyphs)[g].constBits());
+        GlyphDots[GlyphCount + g] = reinterpret_cast<const QRgb*>((*BoldGlyphs)[g].constBits());
     }
     Hatch = ROutOfOrderHatch(ratio);
     DrawFrame();
@@ -314,8 +320,11 @@ void RQVScreen::DrawWholeRow(QRgb* pixels, qsizetype stride, int row) {
         RowColours[column] = QtRgb(cell.Colour);
     }
     const int top = RowEdges[row];
-    PaintWholeRow(pixels + top * stride + ColumnEdges[0], stride, RowDots.data(), RowColours.data(),
-                  Grid.Columns, RowEdges[row + 1] - top, RowWidth);
+    const int height = RowEdges[row + 1] - top;
+    const int lines = std::min(height, GlyphLines);
+    QRgb* const out = pixels + top * stride + ColumnEdges[0];
+    PaintWholeRow(out, stride, RowDots.data(), RowColours.data(), Grid.Columns, lines, RowWidth);
+    FillBlack(out + lines * stride, stride, Grid.Columns * RowWidth, height - lines);
 }
 
 // One cell by itself, at any width.
@@ -328,14 +337,16 @@ void RQVScreen::DrawCell(QRgb* pixels, qsizetype stride, int row, int column) {
     const QRgb* dots = DotsOf(cell);
     const QRgb colour = QtRgb(cell.Colour);
     QRgb* out = pixels + top * stride + left;
+    const int lines = std::min(height, GlyphLines);
     if (width == 7 && GlyphStride == 7)
-        PaintCell<7>(out, stride, dots, 7, width, height, colour);
+        PaintCell<7>(out, stride, dots, 7, width, lines, colour);
     else if (width == 14 && GlyphStride == 14)
-        PaintCell<14>(out, stride, dots, 14, width, height, colour);
+        PaintCell<14>(out, stride, dots, 14, width, lines, colour);
     else if (width == 28 && GlyphStride == 28)
-        PaintCell<28>(out, stride, dots, 28, width, height, colour);
+        PaintCell<28>(out, stride, dots, 28, width, lines, colour);
     else
-        PaintCell<0>(out, stride, dots, GlyphStride, width, height, colour);
+        PaintCell<0>(out, stride, dots, GlyphStride, width, lines, colour);
+    FillBlack(out + lines * stride, stride, width, height - lines);
     if (!Grid.Active)
         for (int line = 0; line < height; ++line)
             Hatch.HatchLine(out + line * stride, width, left - ColumnEdges[0],

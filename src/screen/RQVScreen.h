@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,10 +32,12 @@ public:
     RCellGrid Grid;
     const int CellWidth;
     const int CellHeight;
-    // The glyphs in device pixels, drawn with the picture; at ratio 1 exactly CellWidth x
-    // CellHeight.
-    GlyphPictures NormalGlyphs;
-    GlyphPictures BoldGlyphs;
+    // The glyphs in device pixels, drawn with the picture and shared with the screens of the
+    // same dot scale: as wide as the widest cell, at ratio 1 exactly CellWidth, and
+    // GlyphHeight tall whatever the row gap. A cell shows them cut at its right and bottom,
+    // and black below them.
+    std::shared_ptr<const GlyphPictures> NormalGlyphs;
+    std::shared_ptr<const GlyphPictures> BoldGlyphs;
 
     void WriteText(const QString& text, RColour colour, bool highlight = false) override {
         Grid.WriteText(text, colour, highlight);
@@ -78,6 +81,7 @@ private:
     // The pixels of NormalGlyphs, then of BoldGlyphs: lines of GlyphStride pixels.
     std::array<const QRgb*, 2 * GlyphCount> GlyphDots;
     int GlyphStride = 0;
+    int GlyphLines = 0;
     // The width of every cell when all are as wide as their glyphs and that width is one a
     // whole row can be painted quicker at (7, 14 or 28 pixels), else 0; and that row's
     // glyphs and colours.

@@ -73,6 +73,11 @@ QImage Cell(const QImage& picture, const RQVScreen& screen, int row, int column)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// A glyph picture as a cell of the screen shows it in the colour.
+QImage ShownIn(const RQVScreen& screen, const QImage& glyph, RColour colour) {
+    return ShownInCell(glyph, colour, QSize(screen.CellWidth, screen.CellHeight));
+}
+
 bool InField(const QImage& picture, int x, int y) {
     return x >= Margin && y >= Margin && x < picture.width() - Margin &&
            y < picture.height() - Margin;
@@ -98,6 +103,7 @@ private slots:
     void dotsAtScale16_data();
     void dotsAtScale16();
     void screenDrawsGlyphsAtItsOwnScale();
+    void screensOfOneDotScaleShareTheirGlyphs();
     void cellsShowTheirGlyphInTheirColour_data();
     void cellsShowTheirGlyphInTheirColour();
     void everyCellShowsItsGlyph_data();
@@ -221,9 +227,25 @@ void ScreenWidgetTest::screenDrawsGlyphsAtItsOwnScale() {
     const GlyphPictures normal = DrawGlyphPictures(font, 16, 14, 20, DotSize::Small);
     const GlyphPictures bold = DrawGlyphPictures(font, 16, 14, 20, DotSize::Large);
     for (int g = 0; g < GlyphCount; ++g) {
-        QCOMPARE(screen.NormalGlyphs[g], normal[g]);
-        QCOMPARE(screen.BoldGlyphs[g], bold[g]);
+        QCOMPARE((*screen.NormalGlyphs)[g], normal[g]);
+        QCOMPARE((*screen.BoldGlyphs)[g], bold[g]);
     }
+}
+
+// The screens of one dot scale and font share one drawing of their glyphs, whatever their
+// row gaps; a screen of another dot scale or font has its own.
+void ScreenWidgetTest::screensOfOneDotScaleShareTheirGlyphs() {
+    RQVScreen message(nullptr, ScreenFont, 56, 20, 8, 0, 2);
+    RQVScreen damage(nullptr, ScreenFont, 40, 12, 8, 0, 4);
+    RQVScreen status(nullptr, ScreenFont, 20, 15, 16, 0, 2);
+    RQVScreen otherFont(nullptr, MixedFont(), 40, 12, 8, 0, 4);
+    for (RQVScreen* screen : {&message, &damage, &status, &otherFont})
+        screen->Picture();
+    QCOMPARE(message.NormalGlyphs, damage.NormalGlyphs);
+    QCOMPARE(message.BoldGlyphs, damage.BoldGlyphs);
+    QVERIFY(message.NormalGlyphs != message.BoldGlyphs);
+    QVERIFY(message.NormalGlyphs != status.NormalGlyphs);
+    QVERIFY(message.NormalGlyphs != otherFont.NormalGlyphs);
 }
 
 void ScreenWidgetTest::cellsShowTheirGlyphInTheirColour_data() {
@@ -253,15 +275,16 @@ void ScreenWidgetTest::cellsShowTheirGlyphInTheirColour() {
     screen.WriteText(text, colour, highlight);
 
     const QImage picture = screen.Picture();
-    const GlyphPictures& glyphs = highlight ? screen.BoldGlyphs : screen.NormalGlyphs;
-    QCOMPARE(Cell(picture, screen, 1, 1), Coloured(glyphs[glyph], colour));
+    const GlyphPictures& glyphs = highlight ? *screen.BoldGlyphs : *screen.NormalGlyphs;
+    const auto shown = [&](const QImage& glyph, RColour in) { return ShownIn(screen, glyph, in); };
+    QCOMPARE(Cell(picture, screen, 1, 1), shown(glyphs[glyph], colour));
     // Its neighbours are untouched by it.
     QCOMPARE(Cell(picture, screen, 1, 0),
-             Coloured(screen.NormalGlyphs[GlyphIndex(u'x')], Colours::Cyan));
+             shown((*screen.NormalGlyphs)[GlyphIndex(u'x')], Colours::Cyan));
     QCOMPARE(Cell(picture, screen, 0, 1),
-             Coloured(screen.NormalGlyphs[GlyphIndex(u'B')], Colours::Green));
+             shown((*screen.NormalGlyphs)[GlyphIndex(u'B')], Colours::Green));
     QCOMPARE(Cell(picture, screen, 1, 2),
-             Coloured(screen.NormalGlyphs[GlyphIndex(u' ')], Colours::White));
+             shown((*screen.NormalGlyphs)[GlyphIndex(u' ')], Colours::White));
 }
 
 // Composing works at any cell width, not only at the widths the game's screens use.
@@ -287,9 +310,10 @@ void ScreenWidgetTest::everyCellShowsItsGlyph() {
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 9; ++column) {
             const ScreenCell& cell = screen.Grid.At(row, column);
-            const GlyphPictures& glyphs = cell.Highlight ? screen.BoldGlyphs : screen.NormalGlyphs;
+            const GlyphPictures& glyphs =
+                cell.Highlight ? *screen.BoldGlyphs : *screen.NormalGlyphs;
             QCOMPARE(Cell(picture, screen, row, column),
-                     Coloured(glyphs[GlyphIndex(cell.Char)], cell.Colour));
+                     ShownIn(screen, glyphs[GlyphIndex(cell.Char)], cell.Colour));
         }
 }
 

@@ -6,6 +6,7 @@
 #include "QtColour.h"
 
 #include <QImage>
+#include <QPainter>
 
 // A glyph picture as a cell of the given colour shows it: each pixel ANDed with the colour.
 inline QImage Coloured(const QImage& glyph, RColour colour) {
@@ -13,5 +14,13 @@ inline QImage Coloured(const QImage& glyph, RColour colour) {
     for (int y = 0; y < cell.height(); ++y)
         for (int x = 0; x < cell.width(); ++x)
             cell.setPixel(x, y, cell.pixel(x, y) & QtRgb(colour));
+    return cell;
+}
+
+// The same in a cell of the given size: cut at the cell's edges, black below the glyph.
+inline QImage ShownInCell(const QImage& glyph, RColour colour, QSize size) {
+    QImage cell(size, QImage::Format_RGB32);
+    cell.fill(Qt::black);
+    QPainter(&cell).drawImage(0, 0, Coloured(glyph, colour));
     return cell;
 }
