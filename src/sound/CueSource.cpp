@@ -33,6 +33,8 @@ RCueSource::RCueSource() {
 void RCueSource::Start(const RCueWave& sound, bool looped) {
     QMutexLocker locked(&Lock);
     FadeOutWhatPlays();
+    // What the system read ahead of the sound cut short goes with it.
+    Sound.ReleaseFramesBefore(Sound.FrameCount());
     Sound = sound;
     Position = 0;
     Looped = looped && Sound.FrameCount() > 0;

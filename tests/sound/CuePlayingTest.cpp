@@ -301,16 +301,22 @@ private slots:
     }
 
     // A cue that has played holds none of the program's memory: of the music, played to its
-    // end, only the pages it shares with its header and with what follows it may stay.
+    // end, and of a cue cut short by the next, only the pages each shares with its header
+    // and with what follows it may stay.
     void APlayedCueLeavesItsPages() {
         const QResource music(CueResourcePath(Cues::RatingMusic));
+        const QResource cut(CueResourcePath(Cues::ShipHumLoop));
         RCueSource source;
+        source.Start(CueWave(Cues::ShipHumLoop), false);
+        Pull(source, PlayerRate / 4 * PlayerFrameBytes);
         source.Start(CueWave(Cues::RatingMusic), false);
         while (!source.WaitForEnd(0))
             Pull(source, PlayerRate / 10 * PlayerFrameBytes);
-        const int pages = ResidentPages(music.data(), music.size());
-        QVERIFY2(pages >= 0, "cannot read the page map");
-        QVERIFY2(pages <= 2, qPrintable(QString::number(pages)));
+        for (const QResource* played : {&cut, &music}) {
+            const int pages = ResidentPages(played->data(), played->size());
+            QVERIFY2(pages >= 0, "cannot read the page map");
+            QVERIFY2(pages <= 2, qPrintable(QString::number(pages)));
+        }
     }
 
     void WaitForEndFollowsTheReader() {
