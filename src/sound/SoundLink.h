@@ -6,8 +6,8 @@
 #include <QString>
 
 // The game's side of the conversation with its sound server: a local socket the game only
-// writes to. It is a plain socket, not Qt's: the game would otherwise bring in Qt's network
-// library, some 0.7 MB of memory, for a few bytes now and then.
+// writes to. It is a plain socket, not Qt's: Qt's local socket puts some 0.7 MB of Qt's
+// network library into the game's memory, for a few bytes now and then.
 class RSoundLink {
 public:
     RSoundLink() = default;
