@@ -23,13 +23,16 @@ constexpr int CornerRadius = 15;
 constexpr RColour FrameBlue = 0xFF0000;
 constexpr QRgb FieldBlack = 0xFF000000;
 
-// Four pixels ANDed at once; the compiler makes this one vector operation.
-void PaintFour(QRgb* out, const QRgb* dots, QRgb colour) {
-    std::array<QRgb, 4> pixels;
-    std::memcpy(pixels.data(), dots, sizeof pixels);
-    for (QRgb& pixel : pixels)
-        pixel &= colour;
-    std::memcpy(out, pixels.data(), sizeof pixels);
+// Four and eight pixels, each group ANDed with a colour in one vector operation: of 256
+// bits for eight pixels where the processor has them.
+using FourPixels = QRgb __attribute__((vector_size(4 * sizeof(QRgb))));
+using EightPixels = QRgb __attribute__((vector_size(8 * sizeof(QRgb))));
+
+template <typename Pixels> void PaintGroup(QRgb* out, const QRgb* dots, QRgb colour) {
+    Pixels pixels;
+    std::memcpy(&pixels, dots, sizeof pixels);
+    pixels &= colour;
+    std::memcpy(out, &pixels, sizeof pixels);
 }
 
 // One pixel line of a cell, four pixels at a time. The last group of four overlaps the
@@ -41,17 +44,8 @@ void PaintLine(QRgb* out, const QRgb* dots, int width, QRgb colour) {
         return;
     }
     for (int x = 0; x < width - 4; x += 4)
-        PaintFour(out + x, dots + x, colour);
-    PaintFour(out + width - 4, dots + width - 4, colour);
-}
-
-// Eight pixels ANDed at once: one 256-bit operation where the processor has them.
-void PaintEight(QRgb* out, const QRgb* dots, QRgb colour) {
-    using Pixels = QRgb __attribute__((vector_size(8 * sizeof(QRgb))));
-    Pixels pixels;
-    std::memcpy(&pixels, dots, sizeof pixels);
-    pixels &= colour;
-    std::memcpy(out, &pixels, sizeof pixels);
+        PaintGroup<FourPixels>(out + x, dots + x, colour);
+    PaintGroup<FourPixels>(out + width - 4, dots + width - 4, colour);
 }
 
 // A whole row of cells Width pixels wide, pixel line by pixel line, so the stores run
@@ -67,8 +61,8 @@ template <int Width>
         if (line + 1 < height)
             for (; column + 1 < columns; ++column)
                 for (int x = 0; x < Width; x += 8)
-                    PaintEight(out + Width * column + x, dots[column] + Width * line + x,
-                               colours[column]);
+                    PaintGroup<EightPixels>(out + Width * column + x,
+                                            dots[column] + Width * line + x, colours[column]);
         for (; column < columns; ++column)
             PaintLine(out + Width * column, dots[column] + Width * line, Width, colours[column]);
     }
