@@ -23,6 +23,18 @@ RDesktopSound::RDesktopSound(const QString& serverProgram)
     : ServerProgram(serverProgram),
       ConversationFolder(QDir::tempPath() + QStringLiteral("/quorvex-XXXXXX")) {}
 
+// A server the game talked to removes its socket as it ends, which may be just as the game
+// removes the folder: QDir::removeRecursively counts a file gone meanwhile as a failure and
+// keeps the folder, so it is asked once more, when nothing is left to go.
+RDesktopSound::~RDesktopSound() {
+    Link.Close();
+    if (!ConversationFolder.isValid())
+        return;
+    QDir folder(ConversationFolder.path());
+    if (!folder.removeRecursively())
+        folder.removeRecursively();
+}
+
 qint64 RDesktopSound::StartServer() {
     if (!ConversationFolder.isValid())
         return -1;

@@ -16,6 +16,7 @@ class RDesktopSound final : public RGameSound {
 public:
     // serverProgram is the program to start as the sound server: this one, in the game.
     explicit RDesktopSound(const QString& serverProgram);
+    ~RDesktopSound() override;
 
     RCueOutput& Cues() override { return Player; }
     void PrepareCues() override { Player.Prepare(); }
