@@ -102,7 +102,8 @@ int RunChild(const QString& kind, int argc, char** argv) {
     }
     QWidget window;
     window.resize(1018, 740);
-    if (kind == QStringLiteral("text")) {
+    // The window weighed is the one timed: it shows its line of text.
+    if (kind == QStringLiteral("text") || kind == QStringLiteral("text-peak")) {
         auto* line = new QLabel(QStringLiteral("YOUR ORDERS ARE AS FOLLOWS:"), &window);
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(11);
