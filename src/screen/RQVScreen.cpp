@@ -308,10 +308,14 @@ QRect RQVScreen::DrawCells() {
 
 // Every cell of the row, unchanged ones too, which come out as they were.
 void RQVScreen::DrawWholeRow(QRgb* pixels, qsizetype stride, int row) {
-    for (int column = 0; column < Grid.Columns; ++column) {
-        const ScreenCell& cell = Grid.At(row, column);
-        RowDots[column] = DotsOf(cell);
-        RowColours[column] = QtRgb(cell.Colour);
+    // Through plain pointers: the compiler cannot tell that the stores leave the grid
+    // alone, and would read its size and the vectors' places afresh for every cell.
+    const ScreenCell* const cells = &Grid.At(row, 0);
+    const QRgb** const dots = RowDots.data();
+    QRgb* const colours = RowColours.data();
+    for (int column = 0, columns = Grid.Columns; column < columns; ++column) {
+        dots[column] = DotsOf(cells[column]);
+        colours[column] = QtRgb(cells[column].Colour);
     }
     const int top = RowEdges[row];
     const int height = RowEdges[row + 1] - top;
@@ -345,8 +349,4 @@ void RQVScreen::DrawCell(QRgb* pixels, qsizetype stride, int row, int column) {
         for (int line = 0; line < height; ++line)
             Hatch.HatchLine(out + line * stride, width, left - ColumnEdges[0],
                             top + line - RowEdges[0]);
-}
-
-const QRgb* RQVScreen::DotsOf(const ScreenCell& cell) const {
-    return GlyphDots[cell.Highlight * GlyphCount + GlyphIndex(cell.Char)];
 }

@@ -103,7 +103,9 @@ private:
     void DrawWholeRow(QRgb* pixels, qsizetype stride, int row);
     void DrawCell(QRgb* pixels, qsizetype stride, int row, int column);
     // The glyph pixels the cell shows.
-    const QRgb* DotsOf(const ScreenCell& cell) const;
+    const QRgb* DotsOf(const ScreenCell& cell) const {
+        return GlyphDots[cell.Highlight * GlyphCount + GlyphIndex(cell.Char)];
+    }
     // Shows what the last write changed before the write returns.
     void ShowChanges();
     // Tells assistive technology what the last change did to the text and to the working
