@@ -54,6 +54,11 @@ RCareerRecord::ROnDisk RCareerRecord::ReadRecord(const RFolderLock& lock) const 
     return disk;
 }
 
+void RCareerRecord::ReadCounters(RQuorvex& game) {
+    Known = ReadCareerRecordFile(Path()).Counters;
+    SetCareerCounters(game, Known);
+}
+
 QString RCareerRecord::Load(RQuorvex& game) {
     const RFolderLock lock(GameFolder);
     if (lock.Held())

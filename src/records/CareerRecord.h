@@ -21,6 +21,12 @@ public:
     explicit RCareerRecord(const QString& documentsFolder,
                            std::chrono::milliseconds lockWait = RGameFolder().LockWait);
 
+    // Start-up, before the window first paints: sets the game's counters from the record as
+    // it stands (all 0 without one), read without the folder's lock. Taking the lock writes
+    // the lock file through to the disk, which the first picture need not wait for: Load
+    // follows once it has painted.
+    void ReadCounters(RQuorvex& game);
+
     // Start-up: removes what saves cut short left behind, and sets the game's counters
     // from the record (all 0 without one). A damaged record is kept under a new name
     // beside it and replaced at once by the counters read before the damage, the rest 0.

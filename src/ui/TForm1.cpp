@@ -132,17 +132,18 @@ void TForm1::FormShow() {
     SoundState = SoundStates::Silence;
     PaintBox1->Codes = &Game->SectorCodes;
     PaintBox1->Shields = &Game->Shields;
-    LoadCareer();
+    ReadCareer();
     ShowCareerSummary();
 }
 
 // The career so far, from the record in the game's documents folder (or the current
-// folder, where the mission end then writes it too). A damaged record is reported once
-// the window has painted, and play goes on with what could be read.
-void TForm1::LoadCareer() {
+// folder, where the mission end then writes it too). The record is looked after under its
+// folder's lock once the window has painted; a damaged one is reported then, and play goes
+// on with what could be read.
+void TForm1::ReadCareer() {
     Game->DocumentsFolder = FindDocumentsFolder();
     Career = std::make_unique<RCareerRecord>(Game->DocumentsFolder);
-    CareerProblem = Career->Load(*Game);
+    Career->ReadCounters(*Game);
 }
 
 // Start-up runs before the first paint: a message box shown then would stand over a
@@ -163,8 +164,8 @@ void TForm1::FinishStartUp() {
     if (SoundServerProcess == -1)
         SoundProcessError();
     Sound.PrepareCues();
-    if (!CareerProblem.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Quorvex"), std::exchange(CareerProblem, {}));
+    if (const QString problem = Career->Load(*Game); !problem.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Quorvex"), problem);
     ResumeKeptMission();
 }
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "CareerRecord.h"
-#include "MissionSave.h"
 #include "GameHost.h"
 #include "GameSound.h"
+#include "MissionSave.h"
 #include "RQVScreen.h"
 #include "RQuorvex.h"
 #include "ui_TForm1.h"
@@ -159,8 +159,6 @@ private:
     RGameSound& Sound;
     bool StartedUp = false;
     bool Painted = false;
-    // What the player has yet to hear about the career record.
-    QString CareerProblem;
     bool MissionSaveProblemShown = false;
     QList<QPointer<TComPanelSlider>> Slides;
 
@@ -175,7 +173,7 @@ private:
     void ShowGalaxy();
     // What start-up leaves until the window has painted once.
     void FinishStartUp();
-    void LoadCareer();
+    void ReadCareer();
     void ResumeKeptMission();
     // After a command: the mission as it waits for the next.
     void KeepMission();

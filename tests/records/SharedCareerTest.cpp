@@ -258,6 +258,27 @@ private slots:
         QCOMPARE(ReadAll(docs.Record()), QByteArray("4\r\nfour\r\n"));
     }
 
+    // Before the window first paints the counters are read as the record stands, and the
+    // folder is left alone: no lock file, the damaged record in its place and the save cut
+    // short still there, for the Load that follows the first paint.
+    void ReadingTheCountersChangesNothing() {
+        Documents docs;
+        WriteAll(docs.Record(), "4\r\nfour\r\n");
+        WriteAll(docs.File(QStringLiteral("record.txt.AbCdEf")), "cut short");
+        Player player;
+        RCareerRecord record(docs.Path);
+
+        record.ReadCounters(player.Game);
+        QCOMPARE(CareerCounters(player.Game), (RCareerCounters{4, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(NamesIn(docs.Path), (QStringList{"record.txt", "record.txt.AbCdEf"}));
+        QCOMPARE(ReadAll(docs.Record()), QByteArray("4\r\nfour\r\n"));
+
+        const QString loaded = record.Load(player.Game);
+        QVERIFY2(loaded.contains(docs.Kept()), qPrintable(loaded));
+        QCOMPARE(NamesIn(docs.Path), (QStringList{"record-damaged.txt", "record.txt"}));
+        QCOMPARE(CareerCounters(player.Game), (RCareerCounters{4, 0, 0, 0, 0, 0, 0}));
+    }
+
     // Where not even the lock file can be made, the player learns the system's reason.
     void AFullDiskIsNamed_data() {
         QTest::addColumn<QByteArray>("options");
