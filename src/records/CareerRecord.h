@@ -27,7 +27,8 @@ public:
     // follows once it has painted.
     void ReadCounters(RQuorvex& game);
 
-    // Start-up: removes what saves cut short left behind, and sets the game's counters
+    // Start-up, once the window has painted: removes what saves cut short left behind
+    // (under the folder's lock, waiting for another copy's save), and sets the game's counters
     // from the record (all 0 without one). A damaged record is kept under a new name
     // beside it and replaced at once by the counters read before the damage, the rest 0.
     // Returns the message for the player (which file, which line, what, and the name the
