@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Times a full repaint of the message screen beside its floor, one blit of a ready
-// picture of the same size, and prints both and their ratio.
+// Times a full repaint of the message screen, painted as into a window, beside its floor,
+// one blit of a ready picture of the same size, and prints both and their ratio.
 //
 //   screen_repaint_bench [--scale S]
 //
@@ -61,9 +61,14 @@ int main(int argc, char** argv) {
     std::vector<ScreenCell> other = screen.Grid.Cells;
     for (ScreenCell& cell : other)
         cell.Colour ^= 0x00FF00;
-    QImage target(screen.Picture().size(), QImage::Format_ARGB32_Premultiplied);
-    target.fill(Qt::darkGray);
     const QImage ready = screen.Picture().copy();
+    screen.resize(ready.deviceIndependentSize().toSize());
+    // Images as a window's backing store, each with its own painter: the repaint's, which
+    // the screen opens itself, and the blit's, held open.
+    QImage backingStore(ready.size(), QImage::Format_ARGB32_Premultiplied);
+    backingStore.setDevicePixelRatio(ready.devicePixelRatio());
+    QImage target(ready.size(), QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::darkGray);
     QPainter painter(&target);
 
     // Rounds of the two alternate, so both see the machine in the same state; the
@@ -75,7 +80,7 @@ int main(int argc, char** argv) {
         repaints.push_back(TimeRound(
             [&] {
                 screen.Grid.Cells.swap(other);
-                painter.drawImage(0, 0, screen.Picture());
+                screen.render(&backingStore, QPoint(), QRegion(), QWidget::RenderFlags());
             },
             CallsPerRound));
         floors.push_back(TimeRound([&] { painter.drawImage(0, 0, ready); }, CallsPerRound));

@@ -8,6 +8,7 @@
 #include "ScreenAccessibility.h"
 
 #include <QEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtMath>
 
@@ -134,7 +135,7 @@ RQVScreen::RQVScreen(QWidget* owner, const std::array<Glyph, GlyphCount>& glyphT
     : QWidget(owner), Grid(columns, rows), CellWidth(dotScale * (GlyphColumns + columnGap) / 8),
       CellHeight(dotScale * (GlyphRows + rowGap) / 8), GlyphTable(glyphTable), DotScale(dotScale),
       PanelSize(columns * CellWidth + 2 * Margin, rows * CellHeight + 2 * Margin), RowDots(columns),
-      RowColours(columns) {
+      RowColours(columns), ShownCells(Grid.Cells) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(CellWidth + 2 * Margin, CellHeight + 2 * Margin);
     resize(PanelSize);
@@ -169,6 +170,7 @@ void RQVScreen::DrawForRatio(qreal ratio) {
         GlyphDots[GlyphCount + g] = reinterpret_cast<const QRgb*>((*BoldGlyphs)[g].constBits());
     }
     Hatch = ROutOfOrderHatch(ratio);
+    CellAside = QImage(LargestStep(ColumnEdges), LargestStep(RowEdges), QImage::Format_RGB32);
     DrawFrame();
 }
 
@@ -192,32 +194,37 @@ void RQVScreen::DrawFrame() {
     painter.end();
     // Shown at the designed size times the window's scale.
     Composed.setDevicePixelRatio(Ratio / DesignScale(*this));
-    DrawnCells.clear(); // the new frame has an empty field
 }
 
 // The game expects to see what it wrote as soon as the call returns. Only the cells that
-// changed go to the screen: a turn writes a few dozen times, and copying each screen
+// changed go to the screen: a turn writes a few dozen times, and painting each screen
 // whole every time cost more than the rest of the turn. The backing store keeps the rest.
 void RQVScreen::ShowChanges() {
+    const QRect changed = TakeChanges();
     if (DrawingRatio(*this) != Ratio) {
-        repaint(); // the picture is drawn afresh at the new ratio
+        repaint(); // drawn afresh at the new ratio
         return;
     }
-    const QRect drawn = DrawCells();
-    if (drawn.isEmpty())
+    if (changed.isEmpty())
         return;
     // The rounding of the widget onto device pixels may differ by one from the cells'.
     const qreal perPixel = Composed.devicePixelRatio();
-    const QRectF area(drawn.x() / perPixel, drawn.y() / perPixel, drawn.width() / perPixel,
-                      drawn.height() / perPixel);
+    const QRectF area(changed.x() / perPixel, changed.y() / perPixel, changed.width() / perPixel,
+                      changed.height() / perPixel);
     repaint(area.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 const QImage& RQVScreen::Picture() {
     if (Ratio == 0)
         DrawForRatio(DrawingRatio(*this));
-    DrawCells();
+    PaintCells(reinterpret_cast<QRgb*>(Composed.bits()), Composed.bytesPerLine() / sizeof(QRgb),
+               Field());
     return Composed;
+}
+
+QRect RQVScreen::Field() const {
+    return QRect(QPoint(ColumnEdges.front(), RowEdges.front()),
+                 QPoint(ColumnEdges.back() - 1, RowEdges.back() - 1));
 }
 
 QRect RQVScreen::CellRect(int row, int column) const {
@@ -246,68 +253,126 @@ void RQVScreen::paintEvent(QPaintEvent*) {
     if (const qreal ratio = DrawingRatio(*this); ratio != Ratio)
         DrawForRatio(ratio);
     QPainter painter(this);
-    const QImage& picture = Picture();
-    painter.drawImage(0, 0, picture);
+    if (!PaintInPlace(painter))
+        painter.drawImage(0, 0, Picture());
     // The layout rounds the widget's edges, which can leave it a pixel larger than its
     // picture: that strip shows the window behind it, not what a larger layout left there.
     const QRegion uncovered =
-        QRegion(rect()) - QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize());
+        QRegion(rect()) - QRect(QPoint(0, 0), Composed.deviceIndependentSize().toSize());
     for (const QRect& strip : uncovered)
         painter.fillRect(strip, palette().window());
 }
 
-// Each glyph pixel ANDed with the cell's colour, so white dots take the colour and the
-// black field stays black; out of order, the hatch goes over each cell. Cells that still
-// show what they hold are left as they are, so a write of a few characters redraws a few
-// cells; a row of which half or more changed is painted whole, in line order, which is
-// quicker, and its unchanged cells come out as they were.
-QRect RQVScreen::DrawCells() {
-    const bool redrawAll = DrawnCells.size() != Grid.Cells.size() || DrawnActive != Grid.Active;
-    int firstRow = Grid.Rows, lastRow = -1, firstColumn = Grid.Columns, lastColumn = -1;
-    const qsizetype stride = Composed.bytesPerLine() / sizeof(QRgb);
-    auto* const pixels = reinterpret_cast<QRgb*>(Composed.bits());
-    DrawnCells.resize(Grid.Cells.size());
+// Where the painter draws into an image of the screen's own pixel ratio, as it does into a
+// window's backing store, the cells are painted straight into it: a full repaint then
+// writes each pixel once instead of painting the picture and copying it. The frame comes
+// from the picture, which keeps it. Only what the paint may touch is written: the
+// painter's system clip, which leaves out the widgets above this one.
+bool RQVScreen::PaintInPlace(QPainter& painter) {
+    QPaintEngine* const engine = painter.paintEngine();
+    if (engine->type() != QPaintEngine::Raster ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return false;
+    QImage& target = *static_cast<QImage*>(engine->paintDevice());
+    const QTransform toDevice = painter.deviceTransform();
+    const QPoint offset(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    const qreal scale = Composed.devicePixelRatio();
+    const bool sameFormat = target.format() == QImage::Format_RGB32 ||
+                            target.format() == QImage::Format_ARGB32 ||
+                            target.format() == QImage::Format_ARGB32_Premultiplied;
+    if (!sameFormat || toDevice.type() > QTransform::TxScale ||
+        !qFuzzyCompare(toDevice.m11(), scale) || !qFuzzyCompare(toDevice.m22(), scale) ||
+        QPointF(offset) != QPointF(toDevice.dx(), toDevice.dy()) || engine->systemClip().isEmpty())
+        return false;
+    // In the picture's device pixels, and within both images.
+    const QRegion touched =
+        engine->systemClip().translated(-offset) & QRect(-offset, target.size()) & Composed.rect();
+    const qsizetype stride = target.bytesPerLine() / sizeof(QRgb);
+    QRgb* const origin = reinterpret_cast<QRgb*>(target.bits()) + offset.y() * stride + offset.x();
+    const auto* const frame = reinterpret_cast<const QRgb*>(Composed.constBits());
+    const qsizetype frameStride = Composed.bytesPerLine() / sizeof(QRgb);
+    for (const QRect& band : touched.subtracted(Field()))
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            std::memcpy(origin + y * stride + band.left(), frame + y * frameStride + band.left(),
+                        band.width() * sizeof(QRgb));
+    for (const QRect& area : touched.intersected(Field()))
+        PaintCells(origin, stride, area);
+    return true;
+}
+
+// The device pixels of the cells that changed since the window last showed them, now noted
+// as shown; an empty rectangle when none did.
+QRect RQVScreen::TakeChanges() {
+    const bool all = ShownActive != Grid.Active;
+    ShownActive = Grid.Active;
     // Every write compares the whole screen: through plain pointers the loop stays tight.
     const ScreenCell* const now = Grid.Cells.data();
-    const ScreenCell* const drawn = DrawnCells.data();
-    const auto changed = [=](int i) { return redrawAll || drawn[i] != now[i]; };
-    for (int row = 0; row < Grid.Rows; ++row) {
-        const int first = row * Grid.Columns;
-        // Counted only as far as it decides how the row is painted.
-        int changes = 0;
-        for (int column = 0; column < Grid.Columns && 2 * changes < Grid.Columns; ++column)
-            changes += changed(first + column);
-        if (changes == 0)
+    ScreenCell* const shown = ShownCells.data();
+    int firstRow = Grid.Rows, lastRow = -1, firstColumn = Grid.Columns, lastColumn = -1;
+    for (int row = 0, columns = Grid.Columns; row < Grid.Rows; ++row) {
+        const int first = row * columns;
+        int left = 0, right = columns - 1;
+        while (left < columns && !all && shown[first + left] == now[first + left])
+            ++left;
+        if (left == columns)
             continue;
-        int firstChange = 0, lastChange = Grid.Columns - 1;
-        while (!changed(first + firstChange))
-            ++firstChange;
-        while (!changed(first + lastChange))
-            --lastChange;
+        while (!all && shown[first + right] == now[first + right])
+            --right;
+        std::copy(now + first + left, now + first + right + 1, shown + first + left);
         firstRow = std::min(firstRow, row);
         lastRow = row;
-        firstColumn = std::min(firstColumn, firstChange);
-        lastColumn = std::max(lastColumn, lastChange);
-        if (RowWidth > 0 && Grid.Active && 2 * changes >= Grid.Columns)
-            DrawWholeRow(pixels, stride, row);
-        else
-            for (int column = firstChange; column <= lastChange; ++column)
-                if (changed(first + column))
-                    DrawCell(pixels, stride, row, column);
-        // Only what changed is noted as drawn: a turn writes a few cells at a time.
-        const auto rowCells = Grid.Cells.cbegin() + first;
-        std::copy(rowCells + firstChange, rowCells + lastChange + 1,
-                  DrawnCells.begin() + first + firstChange);
+        firstColumn = std::min(firstColumn, left);
+        lastColumn = std::max(lastColumn, right);
     }
-    DrawnActive = Grid.Active;
     if (lastRow < 0)
         return QRect();
     return QRect(QPoint(ColumnEdges[firstColumn], RowEdges[firstRow]),
                  QPoint(ColumnEdges[lastColumn + 1] - 1, RowEdges[lastRow + 1] - 1));
 }
 
-// Every cell of the row, unchanged ones too, which come out as they were.
-void RQVScreen::DrawWholeRow(QRgb* pixels, qsizetype stride, int row) {
+// Each glyph pixel ANDed with the cell's colour, so white dots take the colour and the
+// black field stays black; out of order, the hatch goes over each cell. A row the area
+// holds whole is painted in line order, which is quicker; a cell the area cuts is painted
+// aside and only its part inside the area copied.
+void RQVScreen::PaintCells(QRgb* origin, qsizetype stride, const QRect& area) {
+    const auto rowAt = [this](int y) {
+        return int(std::upper_bound(RowEdges.begin(), RowEdges.end(), y) - RowEdges.begin()) - 1;
+    };
+    const auto columnAt = [this](int x) {
+        return int(std::upper_bound(ColumnEdges.begin(), ColumnEdges.end(), x) -
+                   ColumnEdges.begin()) -
+               1;
+    };
+    const bool wholeWidth =
+        area.left() <= ColumnEdges.front() && area.right() >= ColumnEdges.back() - 1;
+    for (int row = rowAt(area.top()), lastRow = rowAt(area.bottom()); row <= lastRow; ++row) {
+        const bool wholeHeight =
+            area.top() <= RowEdges[row] && area.bottom() >= RowEdges[row + 1] - 1;
+        if (wholeWidth && wholeHeight && RowWidth > 0 && Grid.Active) {
+            DrawWholeRow(origin, stride, row);
+            continue;
+        }
+        for (int column = columnAt(area.left()), lastColumn = columnAt(area.right());
+             column <= lastColumn; ++column) {
+            const QRect cell = CellRect(row, column);
+            if (area.contains(cell)) {
+                DrawCell(origin + cell.top() * stride + cell.left(), stride, row, column);
+                continue;
+            }
+            auto* const aside = reinterpret_cast<QRgb*>(CellAside.bits());
+            const qsizetype asideStride = CellAside.bytesPerLine() / sizeof(QRgb);
+            DrawCell(aside, asideStride, row, column);
+            const QRect part = area & cell;
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                std::memcpy(origin + y * stride + part.left(),
+                            aside + (y - cell.top()) * asideStride + part.left() - cell.left(),
+                            part.width() * sizeof(QRgb));
+        }
+    }
+}
+
+// Every cell of the row, into the picture at origin.
+void RQVScreen::DrawWholeRow(QRgb* origin, qsizetype stride, int row) {
     // Through plain pointers: the compiler cannot tell that the stores leave the grid
     // alone, and would read its size and the vectors' places afresh for every cell.
     const ScreenCell* const cells = &Grid.At(row, 0);
@@ -320,13 +385,13 @@ void RQVScreen::DrawWholeRow(QRgb* pixels, qsizetype stride, int row) {
     const int top = RowEdges[row];
     const int height = RowEdges[row + 1] - top;
     const int lines = std::min(height, GlyphLines);
-    QRgb* const out = pixels + top * stride + ColumnEdges[0];
+    QRgb* const out = origin + top * stride + ColumnEdges[0];
     PaintWholeRow(out, stride, RowDots.data(), RowColours.data(), Grid.Columns, lines, RowWidth);
     FillBlack(out + lines * stride, stride, Grid.Columns * RowWidth, height - lines);
 }
 
-// One cell by itself, at any width.
-void RQVScreen::DrawCell(QRgb* pixels, qsizetype stride, int row, int column) {
+// One cell by itself, at any width, with its top left at out.
+void RQVScreen::DrawCell(QRgb* out, qsizetype stride, int row, int column) {
     const ScreenCell& cell = Grid.At(row, column);
     const int top = RowEdges[row];
     const int height = RowEdges[row + 1] - top;
@@ -334,7 +399,6 @@ void RQVScreen::DrawCell(QRgb* pixels, qsizetype stride, int row, int column) {
     const int width = ColumnEdges[column + 1] - left;
     const QRgb* dots = DotsOf(cell);
     const QRgb colour = QtRgb(cell.Colour);
-    QRgb* out = pixels + top * stride + left;
     const int lines = std::min(height, GlyphLines);
     if (width == 7 && GlyphStride == 7)
         PaintCell<7>(out, stride, dots, 7, width, lines, colour);

@@ -17,6 +17,8 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
+
 // A character-cell screen: a fixed grid of text cells drawn in the dot font, each cell
 // in its own colour, on a black field inside a thick blue rounded frame. Out of order,
 // it lays a red cross-hatch over the text without losing it. Every operation repaints
@@ -71,7 +73,8 @@ private:
     const QSize PanelSize;
     // The ratio everything below is drawn for; 0 until it is first drawn.
     qreal Ratio = 0;
-    // The frame is drawn once per ratio; every compose rewrites only the field inside it.
+    // The frame, drawn once per ratio, around the cells as Picture() last painted them: a
+    // paint into the window takes only the frame from it.
     QImage Composed;
     ROutOfOrderHatch Hatch;
     // The device pixel edges of the cells: Columns + 1 and Rows + 1 of them. At a
@@ -89,19 +92,27 @@ private:
     std::vector<const QRgb*> RowDots;
     std::vector<QRgb> RowColours;
 
-    // The cells as the picture shows them now, and whether it shows them hatched.
-    std::vector<ScreenCell> DrawnCells;
-    bool DrawnActive = true;
+    // The cells as the window shows them now, and whether it shows them hatched: a paint
+    // shows the grid, and every change to it is shown as it is made.
+    std::vector<ScreenCell> ShownCells;
+    bool ShownActive = true;
+    // Room for one cell that a paint shows only part of.
+    QImage CellAside;
 
     void DrawForRatio(qreal ratio);
     // The cells' device pixel edges at the ratio.
     void LayCells(qreal ratio);
     void DrawFrame();
-    // Draws the cells that changed since the picture last showed them; returns the device
-    // pixels it drew, or an empty rectangle.
-    QRect DrawCells();
-    void DrawWholeRow(QRgb* pixels, qsizetype stride, int row);
-    void DrawCell(QRgb* pixels, qsizetype stride, int row, int column);
+    // The device pixels of the cells, in the picture.
+    QRect Field() const;
+    QRect TakeChanges();
+    // Paints straight into the painter's image where it can; false where it cannot.
+    bool PaintInPlace(QPainter& painter);
+    // Paints the cells within area (device pixels of the picture) into an image whose
+    // picture origin is at origin.
+    void PaintCells(QRgb* origin, qsizetype stride, const QRect& area);
+    void DrawWholeRow(QRgb* origin, qsizetype stride, int row);
+    void DrawCell(QRgb* out, qsizetype stride, int row, int column);
     // The glyph pixels the cell shows.
     const QRgb* DotsOf(const ScreenCell& cell) const {
         return GlyphDots[cell.Highlight * GlyphCount + GlyphIndex(cell.Char)];

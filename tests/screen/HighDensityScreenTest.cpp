@@ -98,6 +98,12 @@ void HighDensityScreenTest::pictureFillsTheDevicePixels() {
     QCOMPARE(picture.size(), (QSizeF(screen.size()) * Ratio()).toSize());
     QCOMPARE(picture.devicePixelRatio(), screen.devicePixelRatioF());
     QCOMPARE(Plain(screen.grab().toImage()), Plain(picture));
+    // Painted into an image of its ratio, as into a window, it writes the same pixels itself.
+    QImage painted(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    painted.setDevicePixelRatio(picture.devicePixelRatio());
+    painted.fill(Qt::magenta);
+    screen.render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+    QCOMPARE(Plain(painted), Plain(picture));
 }
 
 // Every cell, whatever its place: at fractional ratios the cells differ by a pixel in size

@@ -29,14 +29,23 @@ using Font = std::array<Glyph, GlyphCount>;
 class PaintAreas : public QObject {
 public:
     QList<QRect> Areas;
+    QList<QRegion> Regions;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             Areas.append(static_cast<QPaintEvent*>(event)->rect());
+            Regions.append(static_cast<QPaintEvent*>(event)->region());
+        }
         return false;
     }
 };
+
+// The screen painted into an image, as into a window's backing store, where the region
+// asks: the rest of the image stays as it was.
+void PaintInto(QImage& image, RQVScreen& screen, const QRegion& region) {
+    screen.render(&image, region.boundingRect().topLeft(), region, QWidget::RenderFlags());
+}
 
 // Every glyph a different pseudo-random pattern, reaching every dot row and column.
 Font MixedFont() {
@@ -115,6 +124,8 @@ private slots:
     void everyChangeShowsBeforeItsCallReturns();
     void writesShowWhatAWholeDrawingShows_data();
     void writesShowWhatAWholeDrawingShows();
+    void aPaintOfPartWritesThatPartOnly_data();
+    void aPaintOfPartWritesThatPartOnly();
 };
 
 void ScreenWidgetTest::sizes_data() {
@@ -453,8 +464,17 @@ void ScreenWidgetTest::writesShowWhatAWholeDrawingShows_data() {
 void ScreenWidgetTest::writesShowWhatAWholeDrawingShows() {
     QFETCH(int, dotScale);
     QFETCH(int, rowGap);
-    RQVScreen screen(nullptr, MixedFont(), 9, 3, dotScale, 0, rowGap);
+    QWidget window;
+    RQVScreen screen(&window, MixedFont(), 9, 3, dotScale, 0, rowGap);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
     const QImage blank = screen.Picture().copy();
+    // What the window shows: the screen as first painted, then every area a write repainted.
+    QImage shown(blank.size(), QImage::Format_RGB32);
+    PaintInto(shown, screen, screen.rect());
+    PaintAreas paints;
+    screen.installEventFilter(&paints);
     const auto writeAt = [&](int row, int column, const QString& text, RColour colour,
                              bool highlight) {
         screen.Grid.CursorRow = row;
@@ -469,13 +489,21 @@ void ScreenWidgetTest::writesShowWhatAWholeDrawingShows() {
         {"the first cell alone", [&] { writeAt(2, 0, "@", Colours::Yellow, true); }},
         {"half a row to its end", [&] { writeAt(2, 4, "vwxyz", Colours::Green, false); }},
         {"a scroll", [&] { screen.ScrollUp(); }},
+        {"out of order", [&] { screen.Deactivate(); }},
+        {"a write out of order", [&] { writeAt(1, 3, "Z", Colours::Red, true); }},
+        {"working again", [&] { screen.Activate(); }},
     };
     for (const auto& [change, write] : writes) {
+        paints.Regions.clear();
         write();
+        for (const QRegion& region : paints.Regions)
+            PaintInto(shown, screen, region);
         RQVScreen whole(nullptr, MixedFont(), 9, 3, dotScale, 0, rowGap);
         whole.Grid.Cells = screen.Grid.Cells;
-        const QImage picture = screen.Picture();
-        QVERIFY2(picture == whole.Picture(), change);
+        whole.Grid.Active = screen.Grid.Active;
+        const QImage picture = whole.Picture();
+        QVERIFY2(shown == picture, change);
+        QVERIFY2(screen.Picture() == picture, change);
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
                 if (!InField(picture, x, y) && picture.pixel(x, y) != blank.pixel(x, y))
@@ -484,6 +512,37 @@ void ScreenWidgetTest::writesShowWhatAWholeDrawingShows() {
                                          .arg(x)
                                          .arg(y)));
     }
+}
+
+// A paint of part of the screen, as a window asks for where another widget covers the
+// rest, cuts through cells and the frame: it writes what the whole picture shows there
+// and nothing outside.
+void ScreenWidgetTest::aPaintOfPartWritesThatPartOnly_data() {
+    QTest::addColumn<int>("dotScale");
+    QTest::newRow("7 pixels wide") << 8;
+    QTest::newRow("12 pixels wide") << 12;
+}
+
+void ScreenWidgetTest::aPaintOfPartWritesThatPartOnly() {
+    QFETCH(int, dotScale);
+    RQVScreen screen(nullptr, MixedFont(), 9, 3, dotScale, 0, 1);
+    screen.WriteText("ABCDEFGHIJKLMNOPQRSTUVWXYZ", Odd, true);
+    const QImage picture = screen.Picture().convertToFormat(QImage::Format_RGB32);
+    const QRegion part = QRegion(3, 4, 20, 9) + QRegion(15, 12, 30, 17) +
+                         QRegion(picture.width() - 9, 2, 9, picture.height() - 4);
+    QImage painted(picture.size(), QImage::Format_RGB32);
+    painted.fill(Qt::magenta);
+    PaintInto(painted, screen, part);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb expected = part.contains(QPoint(x, y)) ? picture.pixel(x, y) : 0xFFFF00FF;
+            if (painted.pixel(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) is %3, not %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(painted.pixel(x, y), 0, 16)
+                                     .arg(expected, 0, 16)));
+        }
 }
 
 QTEST_MAIN(ScreenWidgetTest)
