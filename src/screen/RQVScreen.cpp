@@ -13,6 +13,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -49,9 +50,9 @@ void PaintLine(QRgb* out, const QRgb* dots, int width, QRgb colour) {
     PaintGroup<FourPixels>(out + width - 4, dots + width - 4, colour);
 }
 
-// A whole row of cells Width pixels wide, pixel line by pixel line, so the stores run
+// A run of cells Width pixels wide along a row, pixel line by pixel line, so the stores run
 // along each line. A cell's line goes out in groups of eight pixels, the last group
-// reaching into the next cell, which then paints over it; the row's last cell, and every
+// reaching into the next cell, which then paints over it; the run's last cell, and every
 // cell's last line, are painted exactly. A glyph's lines follow each other, so what is
 // read past a line is the next line's start, and nothing past a glyph is read.
 template <int Width>
@@ -77,9 +78,9 @@ template <int Width>
 #define WITH_WIDE_STORES
 #endif
 
-// A whole row of cells of one of the game's widths at the ratios it is drawn at most.
-WITH_WIDE_STORES void PaintWholeRow(QRgb* out, qsizetype stride, const QRgb* const* dots,
-                                    const QRgb* colours, int columns, int height, int width) {
+// A run of cells of one of the game's widths at the ratios it is drawn at most.
+WITH_WIDE_STORES void PaintRun(QRgb* out, qsizetype stride, const QRgb* const* dots,
+                               const QRgb* colours, int columns, int height, int width) {
     switch (width) {
     case 7:
         PaintRowOf<7>(out, stride, dots, colours, columns, height);
@@ -207,11 +208,13 @@ void RQVScreen::ShowChanges() {
     }
     if (changed.isEmpty())
         return;
-    // The rounding of the widget onto device pixels may differ by one from the cells'.
     const qreal perPixel = Composed.devicePixelRatio();
     const QRectF area(changed.x() / perPixel, changed.y() / perPixel, changed.width() / perPixel,
                       changed.height() / perPixel);
-    repaint(area.toAlignedRect().adjusted(-1, -1, 1, 1));
+    // At a fractional pixel ratio the rounding of the widget onto device pixels may differ
+    // by one from the cells'; at a whole one the widget lies on whole device pixels.
+    const int rounding = perPixel == std::floor(perPixel) ? 0 : 1;
+    repaint(area.toAlignedRect().adjusted(-rounding, -rounding, rounding, rounding));
 }
 
 const QImage& RQVScreen::Picture() {
@@ -331,9 +334,9 @@ QRect RQVScreen::TakeChanges() {
 }
 
 // Each glyph pixel ANDed with the cell's colour, so white dots take the colour and the
-// black field stays black; out of order, the hatch goes over each cell. A row the area
-// holds whole is painted in line order, which is quicker; a cell the area cuts is painted
-// aside and only its part inside the area copied.
+// black field stays black; out of order, the hatch goes over each cell. The cells of a row
+// that the area holds whole are painted together in line order, which is quicker; a cell
+// the area cuts is painted aside and only its part inside the area copied.
 void RQVScreen::PaintCells(QRgb* origin, qsizetype stride, const QRect& area) {
     const auto rowAt = [this](int y) {
         return int(std::upper_bound(RowEdges.begin(), RowEdges.end(), y) - RowEdges.begin()) - 1;
@@ -343,51 +346,64 @@ void RQVScreen::PaintCells(QRgb* origin, qsizetype stride, const QRect& area) {
                    ColumnEdges.begin()) -
                1;
     };
-    const bool wholeWidth =
-        area.left() <= ColumnEdges.front() && area.right() >= ColumnEdges.back() - 1;
+    const int firstColumn = columnAt(area.left());
+    const int lastColumn = columnAt(area.right());
+    // The columns the area holds whole.
+    const int firstWhole = firstColumn + (ColumnEdges[firstColumn] < area.left());
+    const int lastWhole = lastColumn - (ColumnEdges[lastColumn + 1] - 1 > area.right());
     for (int row = rowAt(area.top()), lastRow = rowAt(area.bottom()); row <= lastRow; ++row) {
         const bool wholeHeight =
             area.top() <= RowEdges[row] && area.bottom() >= RowEdges[row + 1] - 1;
-        if (wholeWidth && wholeHeight && RowWidth > 0 && Grid.Active) {
-            DrawWholeRow(origin, stride, row);
+        if (RowWidth > 0 && Grid.Active && wholeHeight && firstWhole <= lastWhole) {
+            DrawRow(origin, stride, row, firstWhole, lastWhole);
+            for (int column = firstColumn; column < firstWhole; ++column)
+                DrawCellPart(origin, stride, row, column, area);
+            for (int column = lastWhole + 1; column <= lastColumn; ++column)
+                DrawCellPart(origin, stride, row, column, area);
             continue;
         }
-        for (int column = columnAt(area.left()), lastColumn = columnAt(area.right());
-             column <= lastColumn; ++column) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
             const QRect cell = CellRect(row, column);
-            if (area.contains(cell)) {
+            if (area.contains(cell))
                 DrawCell(origin + cell.top() * stride + cell.left(), stride, row, column);
-                continue;
-            }
-            auto* const aside = reinterpret_cast<QRgb*>(CellAside.bits());
-            const qsizetype asideStride = CellAside.bytesPerLine() / sizeof(QRgb);
-            DrawCell(aside, asideStride, row, column);
-            const QRect part = area & cell;
-            for (int y = part.top(); y <= part.bottom(); ++y)
-                std::memcpy(origin + y * stride + part.left(),
-                            aside + (y - cell.top()) * asideStride + part.left() - cell.left(),
-                            part.width() * sizeof(QRgb));
+            else
+                DrawCellPart(origin, stride, row, column, area);
         }
     }
 }
 
-// Every cell of the row, into the picture at origin.
-void RQVScreen::DrawWholeRow(QRgb* origin, qsizetype stride, int row) {
+// The part of a cell inside area, painted aside and copied.
+void RQVScreen::DrawCellPart(QRgb* origin, qsizetype stride, int row, int column,
+                             const QRect& area) {
+    const QRect cell = CellRect(row, column);
+    auto* const aside = reinterpret_cast<QRgb*>(CellAside.bits());
+    const qsizetype asideStride = CellAside.bytesPerLine() / sizeof(QRgb);
+    DrawCell(aside, asideStride, row, column);
+    const QRect part = area & cell;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        std::memcpy(origin + y * stride + part.left(),
+                    aside + (y - cell.top()) * asideStride + part.left() - cell.left(),
+                    part.width() * sizeof(QRgb));
+}
+
+// The cells first to last of the row, into the picture at origin.
+void RQVScreen::DrawRow(QRgb* origin, qsizetype stride, int row, int first, int last) {
     // Through plain pointers: the compiler cannot tell that the stores leave the grid
-    // alone, and would read its size and the vectors' places afresh for every cell.
-    const ScreenCell* const cells = &Grid.At(row, 0);
+    // alone, and would read the vectors' places afresh for every cell.
+    const ScreenCell* const cells = &Grid.At(row, first);
     const QRgb** const dots = RowDots.data();
     QRgb* const colours = RowColours.data();
-    for (int column = 0, columns = Grid.Columns; column < columns; ++column) {
+    const int count = last - first + 1;
+    for (int column = 0; column < count; ++column) {
         dots[column] = DotsOf(cells[column]);
         colours[column] = QtRgb(cells[column].Colour);
     }
     const int top = RowEdges[row];
     const int height = RowEdges[row + 1] - top;
     const int lines = std::min(height, GlyphLines);
-    QRgb* const out = origin + top * stride + ColumnEdges[0];
-    PaintWholeRow(out, stride, RowDots.data(), RowColours.data(), Grid.Columns, lines, RowWidth);
-    FillBlack(out + lines * stride, stride, Grid.Columns * RowWidth, height - lines);
+    QRgb* const out = origin + top * stride + ColumnEdges[first];
+    PaintRun(out, stride, dots, colours, count, lines, RowWidth);
+    FillBlack(out + lines * stride, stride, count * RowWidth, height - lines);
 }
 
 // One cell by itself, at any width, with its top left at out.

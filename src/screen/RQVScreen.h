@@ -86,8 +86,8 @@ private:
     int GlyphStride = 0;
     int GlyphLines = 0;
     // The width of every cell when all are as wide as their glyphs and that width is one a
-    // whole row can be painted quicker at (7, 14 or 28 pixels), else 0; and that row's
-    // glyphs and colours.
+    // run of a row's cells can be painted quicker at (7, 14 or 28 pixels), else 0; and that
+    // run's glyphs and colours.
     int RowWidth = 0;
     std::vector<const QRgb*> RowDots;
     std::vector<QRgb> RowColours;
@@ -111,8 +111,9 @@ private:
     // Paints the cells within area (device pixels of the picture) into an image whose
     // picture origin is at origin.
     void PaintCells(QRgb* origin, qsizetype stride, const QRect& area);
-    void DrawWholeRow(QRgb* origin, qsizetype stride, int row);
+    void DrawRow(QRgb* origin, qsizetype stride, int row, int first, int last);
     void DrawCell(QRgb* out, qsizetype stride, int row, int column);
+    void DrawCellPart(QRgb* origin, qsizetype stride, int row, int column, const QRect& area);
     // The glyph pixels the cell shows.
     const QRgb* DotsOf(const ScreenCell& cell) const {
         return GlyphDots[cell.Highlight * GlyphCount + GlyphIndex(cell.Char)];
