@@ -112,6 +112,13 @@ void FillBlack(QRgb* out, qsizetype stride, int width, int lines) {
         std::fill_n(out, width, FieldBlack);
 }
 
+// lines of width pixels, from one image's pixels to another's.
+void CopyPixels(QRgb* to, qsizetype toStride, const QRgb* from, qsizetype fromStride, int width,
+                int lines) {
+    for (int line = 0; line < lines; ++line, to += toStride, from += fromStride)
+        std::memcpy(to, from, width * sizeof(QRgb));
+}
+
 // Where count cells of size pixels each, after a margin, start and end in device pixels.
 std::vector<int> DeviceEdges(int count, int size, qreal ratio) {
     std::vector<int> edges(count + 1);
@@ -283,21 +290,22 @@ bool RQVScreen::PaintInPlace(QPainter& painter) {
     const bool sameFormat = target.format() == QImage::Format_RGB32 ||
                             target.format() == QImage::Format_ARGB32 ||
                             target.format() == QImage::Format_ARGB32_Premultiplied;
+    const QRegion clip = engine->systemClip();
     if (!sameFormat || toDevice.type() > QTransform::TxScale ||
         !qFuzzyCompare(toDevice.m11(), scale) || !qFuzzyCompare(toDevice.m22(), scale) ||
-        QPointF(offset) != QPointF(toDevice.dx(), toDevice.dy()) || engine->systemClip().isEmpty())
+        QPointF(offset) != QPointF(toDevice.dx(), toDevice.dy()) || clip.isEmpty())
         return false;
     // In the picture's device pixels, and within both images.
     const QRegion touched =
-        engine->systemClip().translated(-offset) & QRect(-offset, target.size()) & Composed.rect();
+        clip.translated(-offset) & QRect(-offset, target.size()) & Composed.rect();
     const qsizetype stride = target.bytesPerLine() / sizeof(QRgb);
     QRgb* const origin = reinterpret_cast<QRgb*>(target.bits()) + offset.y() * stride + offset.x();
     const auto* const frame = reinterpret_cast<const QRgb*>(Composed.constBits());
     const qsizetype frameStride = Composed.bytesPerLine() / sizeof(QRgb);
     for (const QRect& band : touched.subtracted(Field()))
-        for (int y = band.top(); y <= band.bottom(); ++y)
-            std::memcpy(origin + y * stride + band.left(), frame + y * frameStride + band.left(),
-                        band.width() * sizeof(QRgb));
+        CopyPixels(origin + band.top() * stride + band.left(), stride,
+                   frame + band.top() * frameStride + band.left(), frameStride, band.width(),
+                   band.height());
     for (const QRect& area : touched.intersected(Field()))
         PaintCells(origin, stride, area);
     return true;
@@ -380,10 +388,9 @@ void RQVScreen::DrawCellPart(QRgb* origin, qsizetype stride, int row, int column
     const qsizetype asideStride = CellAside.bytesPerLine() / sizeof(QRgb);
     DrawCell(aside, asideStride, row, column);
     const QRect part = area & cell;
-    for (int y = part.top(); y <= part.bottom(); ++y)
-        std::memcpy(origin + y * stride + part.left(),
-                    aside + (y - cell.top()) * asideStride + part.left() - cell.left(),
-                    part.width() * sizeof(QRgb));
+    CopyPixels(origin + part.top() * stride + part.left(), stride,
+               aside + (part.top() - cell.top()) * asideStride + part.left() - cell.left(),
+               asideStride, part.width(), part.height());
 }
 
 // The cells first to last of the row, into the picture at origin.

@@ -25,18 +25,15 @@ constexpr RColour Odd = 0x2A9C5E;
 
 using Font = std::array<Glyph, GlyphCount>;
 
-// The areas that the widgets it is installed on painted, in order.
+// The regions that the widgets it is installed on painted, in order.
 class PaintAreas : public QObject {
 public:
-    QList<QRect> Areas;
     QList<QRegion> Regions;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            Areas.append(static_cast<QPaintEvent*>(event)->rect());
+        if (event->type() == QEvent::Paint)
             Regions.append(static_cast<QPaintEvent*>(event)->region());
-        }
         return false;
     }
 };
@@ -423,9 +420,10 @@ void ScreenWidgetTest::everyChangeShowsBeforeItsCallReturns() {
     screen.installEventFilter(&paints);
 
     screen.WriteText("AB", Colours::White);
-    QCOMPARE(paints.Areas.size(), 1);
-    QVERIFY(paints.Areas[0].contains(screen.CellArea(0, 0) | screen.CellArea(0, 1)));
-    QVERIFY(!paints.Areas[0].contains(screen.CellArea(1, 2)));
+    QCOMPARE(paints.Regions.size(), 1);
+    QVERIFY(
+        paints.Regions[0].boundingRect().contains(screen.CellArea(0, 0) | screen.CellArea(0, 1)));
+    QVERIFY(!paints.Regions[0].boundingRect().contains(screen.CellArea(1, 2)));
 
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"a write that scrolls", [&] { screen.WriteText("CDEFGH", Colours::White); }},
@@ -436,14 +434,14 @@ void ScreenWidgetTest::everyChangeShowsBeforeItsCallReturns() {
     };
     for (const auto& [change, call] : changes) {
         const QImage before = screen.Picture().copy();
-        const qsizetype painted = paints.Areas.size();
+        const qsizetype painted = paints.Regions.size();
         call();
         QVERIFY2(screen.Picture() != before, change);
-        QVERIFY2(paints.Areas.size() > painted, change);
+        QVERIFY2(paints.Regions.size() > painted, change);
     }
-    const qsizetype painted = paints.Areas.size();
+    const qsizetype painted = paints.Regions.size();
     screen.ScrollUp(); // a blank screen scrolled looks the same
-    QCOMPARE(paints.Areas.size(), painted);
+    QCOMPARE(paints.Regions.size(), painted);
 }
 
 // A screen brought up to date write by write shows what the same cells drawn whole show:
