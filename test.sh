@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
-install_missing_packages
+install_missing_packages "${QUORVEX_TEST_PACKAGES[@]}"
 everything=(-DBUILD_TESTING=ON -DQUORVEX_BUILD_BENCHMARKS=ON)
 build build "${everything[@]}"
 build build-sanitize -DQUORVEX_SANITIZE=ON "${everything[@]}"

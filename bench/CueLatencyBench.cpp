@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Times a cue from the call that plays it to its first audible sample at the monitor of a
-// null sink, on a private PulseAudio daemon. Each recorded chunk is stamped when it
+// null sink, on a private PulseAudio daemon (or PipeWire, with QUORVEX_SOUND_SERVER=pipewire). Each recorded chunk is stamped when it
 // arrives, so a sample's time is its chunk's arrival less the samples after it: an upper
 // bound, since the recording's own delay counts too. The floor is the chunk period.
 //
@@ -78,9 +78,10 @@ double TimeOneCue(RCuePlayer& player, qint64 listenMilliseconds) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    RNullSink sink;
+    const RSoundServer server = SoundServerOfThisRun();
+    RNullSink sink(server);
     if (!sink.Running()) {
-        std::fprintf(stderr, "cannot start a PulseAudio daemon with a null sink\n");
+        std::fprintf(stderr, "cannot start %s with a null sink\n", SoundServerName(server));
         return 1;
     }
     const bool busy = argc > 1 && std::strcmp(argv[1], "--busy") == 0;
@@ -94,7 +95,8 @@ int main(int argc, char** argv) {
     for (int round = 0; round < 15; ++round)
         later.push_back(TimeOneCue(player, 400));
     std::printf(
-        "cue to first audible sample%s: first cue %.1f ms, then median %.1f ms (aim: 50 ms)\n",
-        busy ? " on a busy machine" : "", first, Median(later));
+        "cue to first audible sample under %s%s: first cue %.1f ms, then median %.1f ms "
+        "(aim: 30 ms)\n",
+        SoundServerName(server), busy ? " on a busy machine" : "", first, Median(later));
     return 0;
 }

@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
     // Both processes stream their cues to a sound device, as on a desktop.
     const RNullSink sink;
     if (!sink.Running()) {
-        std::fprintf(stderr, "cannot start a PulseAudio daemon with a null sink\n");
+        std::fprintf(stderr, "cannot start a sound server with a null sink\n");
         return 1;
     }
     std::vector<double> gamePeaks, serverPeaks, textPeaks;

@@ -4,19 +4,25 @@
 # Shared set-up of play.sh and test.sh: installs the Debian packages that are
 # missing and builds the project. Meant to be sourced from the repository root.
 
-# Everything the build, the game and the tests need from Debian 12.
+# What the build and the game need from Debian 12, and the Debian package made from it.
 QUORVEX_PACKAGES=(
     cmake g++ ninja-build
-    qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
-    fonts-dejavu-core
-    xvfb xauth xdotool libxcb1-dev weston qt6-wayland openbox
-    pulseaudio pulseaudio-utils
-    desktop-file-utils appstream dpkg-dev man-db lintian reuse
+    qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-multimedia-dev libgl-dev qt6-wayland
+    fonts-dejavu-core dpkg-dev
+)
+# What the tests need besides: displays and desktops of their own, the sound servers players
+# have (PulseAudio, and PipeWire with its PulseAudio front and session manager), and the
+# checks of the installed files. A player's machine is spared them.
+QUORVEX_TEST_PACKAGES=(
+    xvfb xauth xdotool libxcb1-dev weston openbox
+    pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon
+    desktop-file-utils appstream man-db lintian reuse
 )
 
+# install_missing_packages [PACKAGE...]: the game's packages and the ones given, where missing.
 install_missing_packages() {
     local missing=()
-    for package in "${QUORVEX_PACKAGES[@]}"; do
+    for package in "${QUORVEX_PACKAGES[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
             missing+=("$package")
     done

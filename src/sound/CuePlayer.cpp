@@ -6,6 +6,7 @@
 
 #include <QAudioSink>
 #include <QMediaDevices>
+#include <QTimer>
 
 namespace {
 
@@ -16,6 +17,8 @@ namespace {
 constexpr int StreamMilliseconds = 100;
 // How much longer than its sound a purge may wait before it gives up on the device.
 constexpr int PurgeGraceMilliseconds = 250;
+// How often a stream that has run out of sound looks whether it has played what it holds.
+constexpr int PlayedOutCheckMilliseconds = 5;
 
 QAudioFormat PlayerFormat() {
     QAudioFormat format;
@@ -35,6 +38,7 @@ RCuePlayer::~RCuePlayer() {
     if (!AudioThread.isRunning())
         return;
     QMetaObject::invokeMethod(&AudioContext, [this] {
+        PlayedOutCheck.reset();
         Sink.reset();
         AudioThread.quit();
     });
@@ -54,6 +58,35 @@ void RCuePlayer::OpenStream() {
     Sink->setVolume(Volume());
     Sink->start(&Source);
     Streaming = Sink->error() == QAudio::NoError && Sink->state() != QAudio::StoppedState;
+    PlayedOutCheck = std::make_unique<QTimer>();
+    PlayedOutCheck->setInterval(PlayedOutCheckMilliseconds);
+    QObject::connect(PlayedOutCheck.get(), &QTimer::timeout, &AudioContext,
+                     [this] { PauseOncePlayedOut(); });
+    // The sink falls idle when the source has nothing more to give, but it still holds the
+    // last moments of the sound then.
+    QObject::connect(Sink.get(), &QAudioSink::stateChanged, &AudioContext,
+                     [this](QAudio::State state) {
+                         if (state == QAudio::IdleState)
+                             PlayedOutCheck->start();
+                         else
+                             PlayedOutCheck->stop();
+                     });
+}
+
+// A stream left to run empty between cues counts the quiet as played under PipeWire, and
+// then skips as much of the next cue; paused, it counts nothing, under any server.
+void RCuePlayer::PauseOncePlayedOut() {
+    if (Source.bytesAvailable() > 0) {
+        PlayedOutCheck->stop();
+        return;
+    }
+    if (Sink->bytesFree() >= Sink->bufferSize())
+        Sink->suspend();
+}
+
+void RCuePlayer::GoOnAfterPause() {
+    if (Sink && Sink->state() == QAudio::SuspendedState)
+        Sink->resume();
 }
 
 qreal RCuePlayer::Volume() const {
@@ -72,6 +105,7 @@ void RCuePlayer::SetMuted(bool muted) {
 void RCuePlayer::Start(const RCueWave& sound, bool looped) {
     Prepare();
     Source.Start(sound, looped);
+    QMetaObject::invokeMethod(&AudioContext, [this] { GoOnAfterPause(); });
 }
 
 void RCuePlayer::Play(int cue) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QAudioSink;
+class QTimer;
 
 // Plays the cues embedded in the program on the default audio output. The audio stream
 // lives on a thread of its own, opened at the first cue or at Prepare: neither a slow nor
@@ -42,6 +43,8 @@ private:
     QObject AudioContext;
     // Made, used and destroyed on the audio thread only.
     std::unique_ptr<QAudioSink> Sink;
+    // Pauses the stream once it has played all it was given.
+    std::unique_ptr<QTimer> PlayedOutCheck;
     RCueSource Source;
     // Whether the audio stream runs; until it is known, nothing waits for a sound.
     std::atomic<bool> Streaming = false;
@@ -49,5 +52,7 @@ private:
 
     void Start(const RCueWave& sound, bool looped);
     void OpenStream();
+    void PauseOncePlayedOut();
+    void GoOnAfterPause();
     qreal Volume() const;
 };

@@ -5,6 +5,7 @@
 #include "BusyMachine.h"
 #include "ChildClient.h"
 #include "CuePlayer.h"
+#include "CueResources.h"
 #include "NullSink.h"
 #include "SoundConversation.h"
 #include "SoundLink.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -71,6 +73,22 @@ struct RLinkedServer {
     }
 };
 
+// How long a sound is audible, from its first loud millisecond to its last.
+double AudibleSeconds(const QList<qint16>& samples) {
+    constexpr int Fine = 1;
+    const auto [first, last] = LoudSpan(LevelsPerWindow(samples, Fine), Audible);
+    return first < 0 ? 0 : (last - first + 1) * Fine / 1000.0;
+}
+
+// The cue as it should arrive: its own samples, one channel.
+QList<qint16> SamplesOf(int cue) {
+    const RCueWave sound = CueWave(cue);
+    QList<qint16> samples;
+    for (qsizetype frame = 0; frame < sound.FrameCount(); ++frame)
+        samples.append(sound.Frame(frame).Left);
+    return samples;
+}
+
 bool Quiet(const QList<double>& levels) {
     return std::all_of(levels.begin(), levels.end(), [](double level) { return level < Audible; });
 }
@@ -84,8 +102,10 @@ class RealAudioTest : public QObject {
 
 private slots:
     void initTestCase() {
-        Sink = std::make_unique<RNullSink>();
-        QVERIFY2(Sink->Running(), "cannot start a PulseAudio daemon with a null sink");
+        const RSoundServer server = SoundServerOfThisRun();
+        qInfo("sound server: %s", SoundServerName(server));
+        Sink = std::make_unique<RNullSink>(server);
+        QVERIFY2(Sink->Running(), "cannot start a sound server with a null sink");
     }
     void cleanupTestCase() { Sink.reset(); }
 
@@ -105,34 +125,70 @@ private slots:
         QVERIFY(*std::max_element(levels.begin(), levels.end()) > -20);
     }
 
+    // However long the quiet before it, a cue is heard from its first sample to its last:
+    // a stream left to run empty between cues must not count the quiet as played.
+    void ACueAfterQuietArrivesWhole_data() {
+        QTest::addColumn<int>("quietMilliseconds");
+        for (const int seconds : {1, 4, 9})
+            QTest::addRow("after %d s of quiet", seconds) << seconds * 1000;
+    }
+    void ACueAfterQuietArrivesWhole() {
+        QFETCH(int, quietMilliseconds);
+        // A purge waits for its cue only once the stream is open, which at a server's first
+        // stream takes a while.
+        RCuePlayer player;
+        player.Prepare();
+        QTest::qWait(1500);
+        // Returns once the stream has taken the last of the cue, which it then plays within
+        // the length of its buffer.
+        player.Purge(Cues::Acknowledge);
+        QTest::qWait(150 + quietMilliseconds);
+        Sink->StartRecording();
+        player.Play(Cues::CrewCall); // 1.74 s
+        QTest::qWait(2300);
+        const double heard = AudibleSeconds(Sink->StopRecording());
+        const double made = AudibleSeconds(SamplesOf(Cues::CrewCall));
+        qInfo("the crew call sounded for %.3f s of its %.3f s", heard, made);
+        QVERIFY2(std::abs(heard - made) <= 0.003, qPrintable(QString::number(heard)));
+    }
+
     // On a machine busy on every core, neither process's stream runs dry in the middle of
-    // a loop.
+    // a sound: a loop, or an effect that starts the stream again after quiet.
     void NoGapOpensUnderLoad_data() {
         QTest::addColumn<bool>("inTheServer");
-        QTest::newRow("the game's cue") << false;
-        QTest::newRow("the server's loop") << true;
+        QTest::addColumn<int>("cue");
+        QTest::addColumn<int>("soundingMilliseconds");
+        QTest::newRow("the game's loop") << false << Cues::ShipHumLoop << 5000;
+        QTest::newRow("the game's effect") << false << Cues::Explosion << 2000;
+        QTest::newRow("the server's loop") << true << Cues::ShipHumLoop << 5000;
     }
     void NoGapOpensUnderLoad() {
         QFETCH(bool, inTheServer);
-        // As in a mission: both processes' streams are open, whichever sounds.
+        QFETCH(int, cue);
+        QFETCH(int, soundingMilliseconds);
+        // As in a mission: both processes' streams are open, whichever sounds, and the
+        // game's has played a cue before.
         RCuePlayer player;
-        player.Prepare();
+        player.Play(Cues::Acknowledge);
         RLinkedServer server;
         QVERIFY(server.Open());
         QVERIFY(server.Poke(-1));
-        QTest::qWait(500);
+        QTest::qWait(1000);
         const RBusyMachine busy;
         Sink->StartRecording();
         if (inTheServer)
             QVERIFY(server.Poke(0));
+        else if (cue == Cues::ShipHumLoop)
+            player.Loop(cue);
         else
-            player.Loop(Cues::ShipHumLoop);
+            player.Play(cue);
         QTest::qWait(6000);
         const QList<qint16> samples = Sink->StopRecording();
         QVERIFY(server.Close());
         const QList<double> levels = LevelsPerWindow(samples, Window);
         const auto [first, last] = LoudSpan(levels, Audible);
-        QVERIFY2(first >= 0 && (last - first) * Window > 5000, "the loop did not sound throughout");
+        QVERIFY2(first >= 0 && (last - first) * Window > soundingMilliseconds,
+                 "the sound did not sound throughout");
         const int gaps = SilentGaps(samples);
         qInfo("%d gaps in %.1f s", gaps, double(samples.size()) / RecordRate);
         QCOMPARE(gaps, 0);

@@ -12,37 +12,112 @@
 
 namespace {
 const QString SinkName = QStringLiteral("quorvex_test");
+
+// Runs check every 20 ms until it holds, for at most timeout milliseconds.
+template <typename Check> bool WaitUntil(Check check, int timeoutMilliseconds) {
+    const QDeadlineTimer deadline(timeoutMilliseconds);
+    while (!check()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
 } // namespace
 
-RNullSink::RNullSink() {
+RSoundServer SoundServerOfThisRun() {
+    return qgetenv("QUORVEX_SOUND_SERVER") == "pipewire" ? RSoundServer::PipeWire
+                                                        : RSoundServer::PulseAudio;
+}
+
+const char* SoundServerName(RSoundServer server) {
+    return server == RSoundServer::PipeWire ? "PipeWire" : "PulseAudio";
+}
+
+RNullSink::RNullSink(RSoundServer server) {
     if (!Runtime.isValid())
         return;
-    // The daemon and every client find each other through this folder.
+    // The server and every client find each other through this folder.
     qputenv("XDG_RUNTIME_DIR", Runtime.path().toUtf8());
     qputenv("PULSE_SERVER", ("unix:" + Runtime.path() + "/pulse/native").toUtf8());
-    const int status = QProcess::execute(
-        QStringLiteral("pulseaudio"),
-        {"--daemonize=yes", "--exit-idle-time=-1", "--system=false", "-n",
-         "--load=module-native-protocol-unix", "--load=module-null-sink sink_name=" + SinkName,
-         "--log-target=stderr", "--log-level=error"});
-    Started = status == 0 && Pactl({"set-default-sink", SinkName}) == 0;
+    const bool serving = server == RSoundServer::PipeWire ? StartPipeWire() : StartPulseAudio();
+    Started = serving && AddTheSink();
 }
 
 RNullSink::~RNullSink() {
     if (Recorder.state() != QProcess::NotRunning)
         StopRecording();
-    if (!Started)
-        return;
-    Pactl({"exit"});
-    // The daemon leaves its folder as it goes; the folder goes after it.
-    const QString pidFile = Runtime.filePath(QStringLiteral("pulse/pid"));
-    const QDeadlineTimer deadline(3000);
-    while (QFile::exists(pidFile) && !deadline.hasExpired())
-        QThread::msleep(10);
+    StopTheServer();
+}
+
+bool RNullSink::StartPulseAudio() {
+    PulseAudioDaemon =
+        QProcess::execute(QStringLiteral("pulseaudio"),
+                          {"--daemonize=yes", "--exit-idle-time=-1", "--system=false", "-n",
+                           "--load=module-native-protocol-unix", "--log-target=stderr",
+                           "--log-level=error"}) == 0;
+    return PulseAudioDaemon;
+}
+
+// As a desktop session starts it: the server, its session manager, then its PulseAudio
+// front, all on a session bus of their own.
+bool RNullSink::StartPipeWire() {
+    const QString bus = Runtime.filePath(QStringLiteral("bus"));
+    StartPipeWireProcess(QStringLiteral("dbus-daemon"),
+                         {"--session", "--nofork", "--nopidfile", "--address=unix:path=" + bus});
+    if (!WaitUntil([&] { return QFile::exists(bus); }, 5000))
+        return false;
+    StartPipeWireProcess(QStringLiteral("pipewire"), {});
+    const QString serverSocket = Runtime.filePath(QStringLiteral("pipewire-0"));
+    if (!WaitUntil([&] { return QFile::exists(serverSocket); }, 5000))
+        return false;
+    StartPipeWireProcess(QStringLiteral("wireplumber"), {});
+    StartPipeWireProcess(QStringLiteral("pipewire-pulse"), {});
+    return WaitUntil([this] { return Pactl({"info"}) == 0; }, 10000);
+}
+
+void RNullSink::StartPipeWireProcess(const QString& program, const QStringList& arguments) {
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       "unix:path=" + Runtime.filePath(QStringLiteral("bus")));
+    process->setProcessEnvironment(environment);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start(program, arguments);
+    PipeWire.push_back(std::move(process));
+}
+
+bool RNullSink::AddTheSink() {
+    if (Pactl({"load-module", "module-null-sink", "sink_name=" + SinkName}) != 0)
+        return false;
+    // PipeWire's session manager takes the new sink as the default only once it knows it.
+    return WaitUntil([this] { return Pactl({"set-default-sink", SinkName}) == 0; }, 5000);
+}
+
+void RNullSink::StopTheServer() {
+    if (PulseAudioDaemon) {
+        Pactl({"exit"});
+        // The daemon leaves its folder as it goes; the folder goes after it.
+        const QString pidFile = Runtime.filePath(QStringLiteral("pulse/pid"));
+        WaitUntil([&] { return !QFile::exists(pidFile); }, 3000);
+    }
+    for (auto process = PipeWire.rbegin(); process != PipeWire.rend(); ++process) {
+        (*process)->terminate();
+        if (!(*process)->waitForFinished(3000))
+            (*process)->kill();
+        (*process)->waitForFinished(1000);
+    }
 }
 
 int RNullSink::Pactl(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("pactl"), arguments);
+    QProcess pactl;
+    pactl.setStandardOutputFile(QProcess::nullDevice());
+    pactl.setStandardErrorFile(QProcess::nullDevice());
+    pactl.start(QStringLiteral("pactl"), arguments);
+    if (!pactl.waitForFinished(5000) || pactl.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return pactl.exitCode();
 }
 
 void RNullSink::StartRecording() {
