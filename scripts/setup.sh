@@ -10,11 +10,12 @@ QUORVEX_PACKAGES=(
     qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-multimedia-dev libgl-dev qt6-wayland
     fonts-dejavu-core dpkg-dev
 )
-# What the tests need besides: displays and desktops of their own, the sound servers players
-# have (PulseAudio, and PipeWire with its PulseAudio front and session manager), and the
-# checks of the installed files. A player's machine is spared them.
+# What the tests need besides: displays of their own, the window managers of the desktops
+# players run (GNOME's mutter, KDE Plasma's KWin with its Breeze frame, Openbox), the
+# sound servers players have (PulseAudio, and PipeWire with its PulseAudio front and
+# session manager), and the checks of the installed files. A player's machine is spared them.
 QUORVEX_TEST_PACKAGES=(
-    xvfb xauth xdotool libxcb1-dev weston openbox
+    xvfb xauth xdotool x11-utils libxcb1-dev weston openbox mutter kwin-x11 breeze
     pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon
     desktop-file-utils appstream man-db lintian reuse
 )

@@ -3,6 +3,7 @@
 
 #include "ShortcutClick.h"
 #include "TForm1.h"
+#include "WindowPlacement.h"
 
 #include <QKeyEvent>
 #include <QShortcut>
@@ -53,7 +54,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool escape = event->key() == Qt::Key_Escape;
     if (event->key() == Qt::Key_F11) {
-        isFullScreen() ? showNormal() : showFullScreen();
+        ToggleFullScreen(*this);
         return;
     }
     if (!enter && !escape) {
@@ -65,7 +66,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         return panel.Panel->isVisible();
     });
     if (escape && !anyOpen && isFullScreen()) {
-        showNormal();
+        LeaveFullScreen(*this);
         return;
     }
     for (const RCommandPanel& open : panels) {

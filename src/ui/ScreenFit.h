@@ -14,5 +14,6 @@ constexpr QSize MainWindowSize(1018, 740);
 constexpr double SmallestScale = 0.4;
 
 // The largest client area in the proportions of MainWindowSize whose window, with its
-// frame, fits into available; never smaller than MainWindowSize at SmallestScale.
+// frame, fits into available with a pixel to spare; never smaller than MainWindowSize at
+// SmallestScale.
 QSize LargestFit(QSize available, QMargins frame);

@@ -25,6 +25,14 @@ QString PlaceSetting() {
 QString FullScreenSetting() {
     return QStringLiteral("window/fullScreen");
 }
+QString MaximizedSetting() {
+    return QStringLiteral("window/maximized");
+}
+
+// Room for a frame not yet known, before the window shows: the tallest title bar of the
+// desktops we know (KWin's Breeze, 41 pixels). A window sized without it comes out taller
+// than the screen with its frame, which KWin then takes for one maximized vertically.
+constexpr QMargins UnknownFrame(0, 44, 0, 0);
 
 QMargins FrameOf(const QWidget& window) {
     return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
@@ -42,23 +50,26 @@ void PlaceAtLargestFit(QWidget& window) {
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    const QMargins frame = FrameOf(window);
+    const QMargins known = FrameOf(window);
+    const QMargins frame = known.isNull() ? UnknownFrame : known;
     window.resize(LargestFit(available.size(), frame));
     window.move(available.topLeft());
 }
 
 // The window's frame is known only once the window shows (a Wayland window draws its own
-// as it shows; an X11 desktop adds one a moment later): a window that is then too large
-// for the screen with its frame is made to fit, and one whose title bar lies above the
-// screen, where a desktop that framed it late put it, is moved down onto the screen.
-void FitWithFrame(QWidget& window) {
+// as it shows; an X11 desktop adds one a moment later). At the first start the window is
+// then sized anew both ways, as the desktop may have cut only its height to the screen's;
+// a window that was left larger than the screen with its frame is made to fit; and one
+// whose title bar lies above the screen, where a desktop that framed it late put it, is
+// moved down onto the screen.
+void FitWithFrame(QWidget& window, bool firstStart) {
     const QScreen* screen = window.screen();
     if (!screen || window.isFullScreen() || window.isMaximized())
         return;
     const QRect available = screen->availableGeometry();
     const QMargins frame = FrameOf(window);
     const QSize framed = window.size().grownBy(frame);
-    if (framed.width() > available.width() || framed.height() > available.height())
+    if (firstStart || framed.width() > available.width() || framed.height() > available.height())
         window.resize(LargestFit(available.size(), frame));
     // Worked out from the margins: the widget's own frame geometry can lag behind them.
     const QPoint corner = window.geometry().topLeft() - QPoint(frame.left(), frame.top());
@@ -74,24 +85,49 @@ void ShowMainWindow(QWidget& window) {
     window.winId();
     const RGameSettings settings;
     const QRect place = settings.value(PlaceSetting()).toRect();
-    if (place.isValid() && place.width() >= MainWindowSize.width() * SmallestScale &&
-        FitsAScreen(place.marginsAdded(FrameOf(window)))) {
-        window.setGeometry(place);
-    } else {
+    const bool firstStart =
+        !place.isValid() || place.width() < MainWindowSize.width() * SmallestScale ||
+        !FitsAScreen(place.marginsAdded(FrameOf(window)));
+    if (firstStart)
         PlaceAtLargestFit(window);
-    }
-    if (settings.value(FullScreenSetting(), false).toBool())
-        window.showFullScreen();
     else
-        window.show();
-    FitWithFrame(window);
+        window.setGeometry(place);
+    Qt::WindowStates state;
+    state.setFlag(Qt::WindowMaximized, settings.value(MaximizedSetting(), false).toBool());
+    state.setFlag(Qt::WindowFullScreen, settings.value(FullScreenSetting(), false).toBool());
+    window.setWindowState(state);
+    window.show();
+    FitWithFrame(window, firstStart);
     // A desktop under load frames the window later still.
     for (const int milliseconds : {250, 1000})
-        QTimer::singleShot(milliseconds, &window, [&window] { FitWithFrame(window); });
+        QTimer::singleShot(milliseconds, &window,
+                           [&window, firstStart] { FitWithFrame(window, firstStart); });
+}
+
+// Maximized stays set under full screen, so that leaving it goes back to a maximized window.
+void ToggleFullScreen(QWidget& window) {
+    if (window.isFullScreen())
+        LeaveFullScreen(window);
+    else
+        window.setWindowState(window.windowState() | Qt::WindowFullScreen);
+}
+
+// Back from full screen, mutter puts a window that started in full screen where its frame
+// was meant to be, lower by its title bar every time: the place from before full screen
+// is put back once the desktop has framed the window again.
+void LeaveFullScreen(QWidget& window) {
+    const QRect place = window.normalGeometry();
+    window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
+    for (const int milliseconds : {250, 1000})
+        QTimer::singleShot(milliseconds, &window, [&window, place] {
+            if (window.windowState() == Qt::WindowNoState && window.geometry() != place)
+                window.setGeometry(place);
+        });
 }
 
 void RememberMainWindow(const QWidget& window) {
     RGameSettings settings;
     settings.setValue(PlaceSetting(), window.normalGeometry());
     settings.setValue(FullScreenSetting(), window.isFullScreen());
+    settings.setValue(MaximizedSetting(), window.isMaximized());
 }

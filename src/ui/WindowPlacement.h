@@ -6,10 +6,15 @@
 class QWidget;
 
 // Shows the main window as the player left it, if that still fits a screen: its size,
-// place and full-screen state. Otherwise, as at the first start, at the largest size in
+// place, and whether it was maximized or full screen. Otherwise, as at the first start, at the largest size in
 // the game's original proportions (MainWindowSize) that fits the screen's available area
 // with the window's frame, at its top left corner.
 void ShowMainWindow(QWidget& window);
 
-// Keeps the window's size, place and full-screen state for the next start.
+// F11: full screen and back to the window as it was, maximized or not.
+void ToggleFullScreen(QWidget& window);
+void LeaveFullScreen(QWidget& window);
+
+// Keeps the window's size, place, and whether it is maximized or full screen, for the
+// next start.
 void RememberMainWindow(const QWidget& window);

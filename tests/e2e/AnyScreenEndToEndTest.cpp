@@ -78,14 +78,14 @@ private slots:
         const QString window = GameWindow(game.processId());
         QVERIFY(!window.isEmpty());
 
-        // On screen whole, filling the screen's width or height (no desktop frames it),
-        // in the design's proportions.
+        // On screen whole, filling the screen's width or height to a pixel (no desktop
+        // frames it), in the design's proportions.
         const QRect screen = GrabScreen().rect();
         QTRY_VERIFY_WITH_TIMEOUT(LitPixels(GrabScreen(), screen) > 100, 20000);
         const QRect place = WindowPlace(window);
         qInfo("the window: %d x %d at %d, %d", place.width(), place.height(), place.x(), place.y());
         QVERIFY(screen.contains(place));
-        QVERIFY(place.width() == screen.width() || place.height() == screen.height());
+        QVERIFY(place.width() >= screen.width() - 1 || place.height() >= screen.height() - 1);
         QVERIFY(qAbs(place.width() * Design.height() - place.height() * Design.width()) <=
                 Design.width());
 

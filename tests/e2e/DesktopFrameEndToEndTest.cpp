@@ -2,48 +2,80 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real game under an X11 desktop that frames its window a moment after it shows, on a
-// laptop's screen: the whole window, title bar and frame included, stays on the screen,
-// and it closes as the desktop closes it.
+// laptop's screen: the whole window, title bar and frame included, stays on the screen at
+// the first start and every later one, in the game's proportions; maximizing and full
+// screen come back to the same place; the desktop finds the program's entry by the
+// window's class; and the window closes as the desktop closes it.
 #include "DesktopClose.h"
 #include "GameWindow.h"
+#include "X11Desktop.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <xcb/xcb.h>
-
 #include <memory>
+
+using namespace X11Desktop;
 
 namespace {
 
-// The desktop's frame around a window, as a rectangle on the screen: the outermost window
-// below the root that holds it. Empty while no desktop has framed the window.
-QRect FrameOnScreen(xcb_window_t window) {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> closer(connection,
-                                                                               xcb_disconnect);
-    if (xcb_connection_has_error(connection))
-        return {};
-    const xcb_window_t client = window;
-    for (;;) {
-        const std::unique_ptr<xcb_query_tree_reply_t, void (*)(void*)> tree(
-            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), free);
-        if (!tree)
-            return {};
-        if (tree->parent == tree->root)
-            break;
-        window = tree->parent;
+constexpr QSize Design(1018, 740);
+const QRect Screen(0, 0, 1366, 768);
+
+// The game started at home, and its window once the desktop has framed it and the game
+// has fitted it to the frame.
+struct RFramedGame {
+    QProcess Game;
+    xcb_window_t Window = 0;
+
+    explicit RFramedGame(const QTemporaryDir& home) {
+        StartGameAtHome(Game, home, {"--seed", "167"});
+        Window = GameWindow(Game.processId()).toUInt();
+        if (!QTest::qWaitFor([this] { return !FrameOnScreen(Window).isEmpty(); }, 10000))
+            return;
+        // The game fits the window again as the frame comes, up to a second after it shows.
+        QTest::qWait(1500);
     }
-    if (window == client)
-        return {};
-    const std::unique_ptr<xcb_get_geometry_reply_t, void (*)(void*)> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), free);
-    if (!geometry)
-        return {};
-    const int border = geometry->border_width;
-    return {geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border};
+    ~RFramedGame() {
+        if (Game.state() != QProcess::NotRunning) {
+            Game.kill();
+            Game.waitForFinished();
+        }
+    }
+    void PressF11() const {
+        const QString window = QString::number(Window);
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {"windowfocus", "--sync", window, "key", "--clearmodifiers", "F11"});
+    }
+    bool Settled(const QRect& frame, bool fullScreen) const {
+        return QTest::qWaitFor(
+            [&] {
+                return FrameOnScreen(Window) == frame &&
+                       WindowStates(Window).contains(QStringLiteral("FULLSCREEN")) == fullScreen;
+            },
+            5000);
+    }
+};
+
+QString DesktopEntryValue(const QString& key) {
+    QFile entry(QStringLiteral(QUORVEX_DESKTOP_ENTRY));
+    if (!entry.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    const QRegularExpression line(QStringLiteral("^%1=(.*)$").arg(key),
+                                  QRegularExpression::MultilineOption);
+    return line.match(QString::fromUtf8(entry.readAll())).captured(1);
+}
+
+QString Describe(const QRect& rect) {
+    return QStringLiteral("%1 x %2 at %3, %4")
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(rect.x())
+        .arg(rect.y());
 }
 
 } // namespace
@@ -54,21 +86,60 @@ class DesktopFrameEndToEndTest : public QObject {
 private slots:
     void TheFramedWindowStaysWholeOnTheScreen() {
         QTemporaryDir home;
-        QProcess game;
-        StartGameAtHome(game, home, {"--seed", "167"});
-        QVERIFY(game.waitForStarted());
-        const QString window = GameWindow(game.processId());
-        QVERIFY(!window.isEmpty());
-        const QRect screen(0, 0, 1366, 768);
-        // The desktop frames the window, and the game then fits and places it with its frame.
-        QTRY_VERIFY_WITH_TIMEOUT(!FrameOnScreen(window.toUInt()).isEmpty(), 10000);
-        QTest::qWait(2000);
-        const QRect frame = FrameOnScreen(window.toUInt());
-        qInfo("the frame: %d x %d at %d, %d", frame.width(), frame.height(), frame.x(), frame.y());
-        QVERIFY(screen.contains(frame));
+        QRect first;
+        {
+            RFramedGame game(home);
+            QVERIFY(game.Window != 0);
+            first = FrameOnScreen(game.Window);
+            const QRect client = ClientOnScreen(game.Window);
+            qInfo("the frame: %s; the window: %s", qPrintable(Describe(first)),
+                  qPrintable(Describe(client)));
+            QVERIFY(Screen.contains(first));
+            // Sized both ways once the frame is known: no bars beside the game.
+            QVERIFY2(qAbs(client.width() * Design.height() - client.height() * Design.width()) <=
+                         Design.width(),
+                     qPrintable(Describe(client)));
+            // Not as tall as the screen, which a desktop takes for a maximized window.
+            QVERIFY(!WindowStates(game.Window).contains(QStringLiteral("MAXIMIZED_VERT")));
+            QCOMPARE(WindowClass(game.Window), DesktopEntryValue(QStringLiteral("StartupWMClass")));
 
-        const QString closing = CloseGameAsTheDesktopDoes(game, window.toUInt());
-        QVERIFY2(closing.isEmpty(), qPrintable(closing));
+            // Maximized and restored, then full screen and back: the same place again.
+            QVERIFY(AskToMaximize(game.Window, true));
+            QTRY_VERIFY(WindowStates(game.Window).contains(QStringLiteral("MAXIMIZED_VERT")));
+            QVERIFY(AskToMaximize(game.Window, false));
+            QVERIFY2(game.Settled(first, false), qPrintable(Describe(FrameOnScreen(game.Window))));
+            game.PressF11();
+            QTRY_VERIFY(WindowStates(game.Window).contains(QStringLiteral("FULLSCREEN")));
+            game.PressF11();
+            QVERIFY2(game.Settled(first, false), qPrintable(Describe(FrameOnScreen(game.Window))));
+            const QString closing = CloseGameAsTheDesktopDoes(game.Game, game.Window);
+            QVERIFY2(closing.isEmpty(), qPrintable(closing));
+        }
+        {
+            // The next start: where the window was, and closed in full screen...
+            RFramedGame game(home);
+            QVERIFY2(game.Settled(first, false), qPrintable(Describe(FrameOnScreen(game.Window))));
+            game.PressF11();
+            QTRY_VERIFY(WindowStates(game.Window).contains(QStringLiteral("FULLSCREEN")));
+            const QString closing = CloseGameAsTheDesktopDoes(game.Game, game.Window);
+            QVERIFY2(closing.isEmpty(), qPrintable(closing));
+        }
+        {
+            // ...it starts in full screen, and leaves it for the same place, every time.
+            RFramedGame game(home);
+            QTRY_VERIFY(WindowStates(game.Window).contains(QStringLiteral("FULLSCREEN")));
+            for (int round = 0; round < 2; ++round) {
+                game.PressF11();
+                QVERIFY2(game.Settled(first, false),
+                         qPrintable(Describe(FrameOnScreen(game.Window))));
+                game.PressF11();
+                QTRY_VERIFY(WindowStates(game.Window).contains(QStringLiteral("FULLSCREEN")));
+            }
+            game.PressF11();
+            QVERIFY(game.Settled(first, false));
+            const QString closing = CloseGameAsTheDesktopDoes(game.Game, game.Window);
+            QVERIFY2(closing.isEmpty(), qPrintable(closing));
+        }
     }
 };
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Starts the real game on an X server, presses "New Mission" as a player would, and
-// reads the screen back. The screen is the design's size, so the window shows at the
-// design's places.
+// reads the screen back. The screen is a pixel larger than the design, so the window shows
+// at the design's places.
 #include "ScreenPixels.h"
 
 #include <QProcess>

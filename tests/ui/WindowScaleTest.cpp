@@ -152,27 +152,37 @@ private slots:
         QTRY_VERIFY(!window.Form.isFullScreen());
     }
 
-    // The window comes back at the size, place and full-screen state it was closed in, as
-    // long as that fits a screen; else as at the first start, as large as fits.
+    // The window comes back at the size, place and state (maximized, full screen or both) it
+    // was closed in, as long as that fits a screen; else as at the first start, as large
+    // as fits. Leaving full screen goes back to the state before it.
     void TheWindowComesBackAsItWasLeft_data() {
         QTest::addColumn<QRect>("left");
-        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<Qt::WindowStates>("state");
         QTest::addColumn<bool>("restored");
-        QTest::newRow("a place that fits") << QRect(40, 30, 600, 436) << false << true;
-        QTest::newRow("full screen") << QRect(40, 30, 600, 436) << true << true;
-        QTest::newRow("larger than the screen now") << QRect(0, 0, 1500, 1090) << false << false;
+        const QRect fits(40, 30, 600, 436);
+        QTest::newRow("a place that fits") << fits << Qt::WindowStates() << true;
+        QTest::newRow("maximized") << fits << Qt::WindowStates(Qt::WindowMaximized) << true;
+        QTest::newRow("full screen") << fits << Qt::WindowStates(Qt::WindowFullScreen) << true;
+        QTest::newRow("full screen from maximized")
+            << fits << (Qt::WindowMaximized | Qt::WindowFullScreen) << true;
+        QTest::newRow("larger than the screen now")
+            << QRect(0, 0, 1500, 1090) << Qt::WindowStates() << false;
     }
     void TheWindowComesBackAsItWasLeft() {
         QFETCH(QRect, left);
-        QFETCH(bool, fullScreen);
+        QFETCH(Qt::WindowStates, state);
         QFETCH(bool, restored);
         QSettings(QStringLiteral("Quorvex"), QStringLiteral("Quorvex")).clear();
         {
             ShownWindow window(left.size());
             window.Form.move(left.topLeft());
-            if (fullScreen)
-                window.Form.showFullScreen();
-            QTRY_COMPARE(window.Form.isFullScreen(), fullScreen);
+            if (state.testFlag(Qt::WindowMaximized)) {
+                window.Form.showMaximized();
+                QTRY_VERIFY(window.Form.isMaximized());
+            }
+            if (state.testFlag(Qt::WindowFullScreen))
+                ToggleFullScreen(window.Form);
+            QTRY_COMPARE(window.Form.windowState(), state);
             RememberMainWindow(window.Form);
         }
         RGrowingDraws random{QuietGalaxy().List()};
@@ -180,12 +190,16 @@ private slots:
         TForm1 form(random, sound);
         ShowMainWindow(form);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTRY_COMPARE(form.isFullScreen(), fullScreen);
+        QTRY_COMPARE(form.windowState(), state);
         const QSize available = form.screen()->availableGeometry().size();
         if (restored)
             QCOMPARE(form.normalGeometry().size(), left.size());
         else
             QCOMPARE(form.size(), LargestFit(available, form.windowHandle()->frameMargins()));
+        if (state.testFlag(Qt::WindowFullScreen)) {
+            QTest::keyClick(&form, Qt::Key_F11);
+            QTRY_COMPARE(form.windowState(), state & ~Qt::WindowFullScreen);
+        }
     }
 };
 
