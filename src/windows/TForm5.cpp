@@ -9,8 +9,11 @@
 #include "TextFormat.h"
 
 #include <QAccessibleWidget>
+#include <QEventLoop>
+#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -65,7 +68,8 @@ QAccessibleInterface* RatingLayerInterface(const QString&, QObject* object) {
 } // namespace
 
 TForm5::TForm5(const RQuorvex& game, RCueOutput& cues, QWidget& owner)
-    : QDialog(&owner, Qt::Dialog | Qt::FramelessWindowHint), Game(game), Sound(cues) {
+    : QWidget(&owner), Game(game), Sound(cues) {
+    hide();
     resize(651, 338);
     static const bool accessible = [] {
         QAccessible::installFactory(RatingLayerInterface);
@@ -73,7 +77,13 @@ TForm5::TForm5(const RQuorvex& game, RCueOutput& cues, QWidget& owner)
     }();
     Q_UNUSED(accessible);
     setAccessibleName(QStringLiteral("Efficiency rating"));
-    setWindowOpacity(LayerOpacity);
+    // The layer and all on it are drawn black and opaque, then laid over the main window
+    // at the layer's opacity, as a see-through window of its own would be.
+    auto* const opacity = new QGraphicsOpacityEffect(this);
+    opacity->setOpacity(LayerOpacity);
+    setGraphicsEffect(opacity);
+    setFocusPolicy(Qt::StrongFocus);
+    owner.installEventFilter(this);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
@@ -102,17 +112,52 @@ TForm5::TForm5(const RQuorvex& game, RCueOutput& cues, QWidget& owner)
     connect(new RClickFilter(this), &RClickFilter::Clicked, this, &QWidget::close);
 }
 
+void TForm5::exec() {
+    const QPointer<QWidget> focused = parentWidget()->focusWidget();
+    QEventLoop loop;
+    connect(this, &TForm5::Closed, &loop, &QEventLoop::quit);
+    show();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+    loop.exec();
+    if (focused && focused->isVisible())
+        focused->setFocus(Qt::OtherFocusReason);
+}
+
+// Every key comes here first, so that none reaches a shortcut of the main window below.
+bool TForm5::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+// The layer keeps covering the main window as the player resizes it.
+bool TForm5::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+// Tab stays on the layer: the controls below are not to be reached.
+bool TForm5::focusNextPrevChild(bool) {
+    return false;
+}
+
 void TForm5::showEvent(QShowEvent* event) {
     FormShow();
-    QDialog::showEvent(event);
+    QWidget::showEvent(event);
 }
 
 void TForm5::closeEvent(QCloseEvent* event) {
     FormClose();
-    QDialog::closeEvent(event);
+    QWidget::closeEvent(event);
+    emit Closed();
 }
 
 // The keys that answer a window: what the player does once the credits have been read.
+// Any other key stops here, where the main window below would act on it.
 void TForm5::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Escape:
@@ -122,13 +167,13 @@ void TForm5::keyPressEvent(QKeyEvent* event) {
         close();
         break;
     default:
-        event->ignore();
+        break;
     }
 }
 
-// The layer takes the main window's place and size; the log starts just below its bottom.
+// The layer takes the main window's size; the log starts just below its bottom.
 void TForm5::FormShow() {
-    setGeometry(parentWidget()->frameGeometry());
+    setGeometry(parentWidget()->rect());
     Sound.Play(Cues::RatingMusic);
     Label2->setText(Fmt("%d pt", Game.Rating));
     Label1->setText(LogText(Game.Log));

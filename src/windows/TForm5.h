@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QDialog>
+#include <QWidget>
 
 class QLabel;
 class QTimer;
@@ -15,12 +15,20 @@ class RQuorvex;
 // scrolling up through it like closing credits while the rating music plays. A click on
 // the layer or on the log closes it, as do Esc, Return and Space, and a screen reader's
 // press.
-class TForm5 : public QDialog {
+//
+// The layer lies inside the main window rather than in a window of its own: neither a
+// window's opacity nor its place is in a Wayland client's hands, and a compositor showed
+// such a window opaque or beside the main window. While it shows it takes every click and
+// key of the main window, as a modal window would.
+class TForm5 : public QWidget {
     Q_OBJECT
 
 public:
-    // Shows the rating and log of game over owner, the main window.
+    // Shows the rating and log of game over owner, the main window, as a layer within it.
     TForm5(const RQuorvex& game, RCueOutput& cues, QWidget& owner);
+
+    // Shows the layer and returns once it has closed.
+    void exec();
 
     QLabel* Label1; // the scrolling captain's log
     QLabel* Label2; // the rating
@@ -32,7 +40,13 @@ public:
     // Moves the log up one step until its bottom is 10 pixels above the window's top.
     void Timer1Timer();
 
+signals:
+    void Closed();
+
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

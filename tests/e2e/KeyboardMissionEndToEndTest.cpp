@@ -8,6 +8,7 @@
 #include "Application.h"
 #include "DesktopSound.h"
 #include "TForm1.h"
+#include "TForm5.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -79,16 +80,17 @@ private slots:
         Xdotool({"windowfocus", "--sync", window});
         QTRY_VERIFY(form.isActiveWindow());
 
-        // The rating window a win opens takes the keys, and Esc closes it, as a player does.
+        // The rating layer a win lays over the window takes the keys, and Esc closes it, as a
+        // player does.
         bool ratingShown = false;
         QTimer ratingCloser;
         connect(&ratingCloser, &QTimer::timeout, this, [&] {
-            QWidget* rating = QApplication::activeModalWidget();
+            const auto* rating = form.findChild<TForm5*>();
             if (!rating || !rating->isVisible())
                 return;
             ratingCloser.stop();
             ratingShown = true;
-            Xdotool({"windowfocus", "--sync", QString::number(rating->winId())});
+            QVERIFY(rating->hasFocus());
             Xdotool({"key", "Escape"});
         });
         ratingCloser.start(50);

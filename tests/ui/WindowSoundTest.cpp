@@ -32,7 +32,8 @@ struct Window {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 Boxes.append(box->text());
                 box->done(QMessageBox::Ok);
-            } else if (auto* rating = qobject_cast<TForm5*>(QApplication::activeModalWidget())) {
+            } else if (auto* rating = Form ? Form->findChild<TForm5*>() : nullptr;
+                       rating && rating->isVisible()) {
                 rating->close();
             }
         });

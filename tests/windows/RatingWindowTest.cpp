@@ -9,8 +9,11 @@
 #include "TForm5.h"
 
 #include <QLabel>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -23,6 +26,10 @@ struct RatingWindow {
 
     explicit RatingWindow(QRect ownerGeometry = {40, 30, 1024, 740}) {
         Owner.setGeometry(ownerGeometry);
+        QPalette white = Owner.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        Owner.setPalette(white);
+        Owner.setAutoFillBackground(true);
         Owner.show();
         Fixture.Game.Rating = 1200;
         Fixture.Game.Log = {{3000, "YOUR ORDERS ARE AS FOLLOWS:\r\n"},
@@ -37,6 +44,15 @@ struct RatingWindow {
                 return moves;
             ++moves;
         }
+    }
+    // Shows the window as the mission end does, runs meanwhile while it shows, and closes
+    // it if it is still open.
+    void WhileShown(const std::function<void()>& meanwhile) {
+        QTimer::singleShot(0, &Form, [this, meanwhile] {
+            meanwhile();
+            Form.close();
+        });
+        Form.exec();
     }
     // Scrolls until the whole log is inside the window.
     void ScrollIntoView() {
@@ -80,20 +96,47 @@ private slots:
         QCOMPARE(w.Form.Label3->text(), QStringLiteral("Your efficiency rating :"));
     }
 
-    // The dark layer lies exactly over the main window, whatever its place and size.
-    void CoversTheMainWindow_data() {
+    // The dark layer lies exactly over the main window, whatever its size, and the window
+    // shows through it: white below comes out at 55 of 255.
+    void CoversTheMainWindowSeeThrough_data() {
         QTest::addColumn<QRect>("owner");
         QTest::newRow("the design's window") << QRect(40, 30, 1024, 740);
         QTest::newRow("elsewhere, smaller") << QRect(300, 200, 800, 600);
     }
-    void CoversTheMainWindow() {
+    void CoversTheMainWindowSeeThrough() {
         QFETCH(QRect, owner);
         RatingWindow w(owner);
         w.Form.show();
-        QCOMPARE(w.Form.frameGeometry(), w.Owner.frameGeometry());
-        QCOMPARE(qRound(w.Form.windowOpacity() * 255), 200);
-        QVERIFY(w.Form.windowFlags().testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(w.Form.grab().toImage().pixelColor(w.Form.width() - 1, 0), QColor(Qt::black));
+        QCOMPARE(w.Form.geometry(), w.Owner.rect());
+        const QImage seen = w.Owner.grab().toImage();
+        for (const QPoint corner : {QPoint(0, 0), QPoint(seen.width() - 1, seen.height() - 1)})
+            QVERIFY2(qAbs(qGray(seen.pixel(corner)) - 55) <= 1,
+                     qPrintable(seen.pixelColor(corner).name()));
+        w.Owner.resize(owner.size() + QSize(90, 40));
+        QCOMPARE(w.Form.geometry(), w.Owner.rect());
+    }
+
+    // While the layer shows, the main window's keys and Tab do not reach the controls below.
+    void TakesTheKeysOfTheMainWindow() {
+        RatingWindow w;
+        int shortcuts = 0;
+        connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_N), &w.Owner),
+                &QShortcut::activated, [&shortcuts] { ++shortcuts; });
+        auto* const below = new QWidget(&w.Owner);
+        below->setFocusPolicy(Qt::StrongFocus);
+        below->show();
+        w.Owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.Owner));
+        QTest::keyClick(w.Owner.windowHandle(), Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(shortcuts, 1);
+        w.WhileShown([&] {
+            QTest::keyClick(w.Owner.windowHandle(), Qt::Key_N, Qt::AltModifier);
+            QTest::keyClick(w.Owner.windowHandle(), Qt::Key_Tab);
+            QVERIFY(w.Form.hasFocus());
+        });
+        QCOMPARE(shortcuts, 1);
+        QTest::keyClick(w.Owner.windowHandle(), Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(shortcuts, 2);
     }
 
     // The log starts centred just below the window and rises 2 pixels a step until its
@@ -180,6 +223,7 @@ private slots:
         RatingWindow w;
         w.Form.show();
         w.ScrollIntoView();
+        // The layer lies at the main window's corner: the same points in both.
         const QMap<QString, QPoint> points = {
             {"layer", {w.Form.width() - 5, 5}},
             {"log", w.Form.Label1->geometry().center()},
@@ -189,7 +233,7 @@ private slots:
         };
         const Qt::MouseButton button = target == "right button" ? Qt::RightButton : Qt::LeftButton;
         // Through the window, which hands the click to the control under the point.
-        QTest::mouseClick(w.Form.windowHandle(), button, {}, points[target]);
+        QTest::mouseClick(w.Owner.windowHandle(), button, {}, points[target]);
         QCOMPARE(w.Form.isVisible(), !closes);
         QCOMPARE(w.Sound.Played.contains(Cues::Closing), closes);
     }
@@ -208,11 +252,13 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, closes);
         RatingWindow w;
-        w.Form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.Form));
-        QTest::keyClick(w.Form.windowHandle(), Qt::Key(key));
-        QCOMPARE(w.Form.isVisible(), !closes);
-        QCOMPARE(w.Sound.Played.contains(Cues::Closing), closes);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.Owner));
+        bool closed = false;
+        w.WhileShown([&] {
+            QTest::keyClick(w.Owner.windowHandle(), Qt::Key(key));
+            closed = !w.Form.isVisible();
+        });
+        QCOMPARE(closed, closes);
     }
 
     // A screen reader is offered the press that closes the window.
