@@ -15,7 +15,7 @@ QUORVEX_PACKAGES=(
 # sound servers players have (PulseAudio, and PipeWire with its PulseAudio front and
 # session manager), and the checks of the installed files. A player's machine is spared them.
 QUORVEX_TEST_PACKAGES=(
-    xvfb xauth xdotool x11-utils libxcb1-dev weston openbox mutter kwin-x11 breeze
+    xvfb xauth xdotool x11-utils libxcb1-dev weston openbox mutter kwin-x11 kwin-wayland breeze
     pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon
     desktop-file-utils appstream man-db lintian reuse
 )

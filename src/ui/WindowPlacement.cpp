@@ -29,19 +29,49 @@ QString MaximizedSetting() {
     return QStringLiteral("window/maximized");
 }
 
-// Room for a frame not yet known, before the window shows: the tallest title bar of the
-// desktops we know (KWin's Breeze, 41 pixels). A window sized without it comes out taller
-// than the screen with its frame, which KWin then takes for one maximized vertically.
+// Room for a frame the game cannot know: the tallest title bar of the desktops we know
+// (KWin's Breeze, 41 pixels). An X11 desktop tells the frame only once the window shows: a
+// window sized without room for it comes out taller than the screen with its frame, which
+// KWin then takes for one maximized vertically. Under Wayland a compositor that draws the
+// frame itself (KWin) never tells it.
 constexpr QMargins UnknownFrame(0, 44, 0, 0);
+// Room for the panels of a desktop the game cannot see: a Wayland client's screen is
+// available whole. The panels of GNOME and KDE Plasma take up to 48 pixels.
+constexpr int UnseenPanels = 48;
 
-QMargins FrameOf(const QWidget& window) {
+bool OnWayland() {
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+QMargins KnownFrame(const QWidget& window) {
     return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
 }
 
-bool FitsAScreen(const QRect& frame) {
+} // namespace
+
+QMargins FrameOf(const QWidget& window) {
+    const QMargins known = KnownFrame(window);
+    return known.isNull() && (OnWayland() || !window.isVisible()) ? UnknownFrame : known;
+}
+
+QRect RoomOn(const QScreen& screen) {
+    QRect room = screen.availableGeometry();
+    if (OnWayland() && room == screen.geometry())
+        room.setHeight(room.height() - UnseenPanels);
+    return room;
+}
+
+namespace {
+
+// Whether a screen holds the window at place with its frame. A Wayland client does not
+// know where its window lies, only how large it is.
+bool FitsAScreen(const QRect& place, const QMargins& frame) {
+    const QRect framed = place.marginsAdded(frame);
     const QList<QScreen*> screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(), [&frame](const QScreen* screen) {
-        return screen->availableGeometry().contains(frame);
+    return std::any_of(screens.begin(), screens.end(), [&framed](const QScreen* screen) {
+        const QRect room = RoomOn(*screen);
+        return OnWayland() ? room.width() >= framed.width() && room.height() >= framed.height()
+                           : room.contains(framed);
     });
 }
 
@@ -49,11 +79,9 @@ void PlaceAtLargestFit(QWidget& window) {
     const QScreen* screen = window.screen();
     if (!screen)
         return;
-    const QRect available = screen->availableGeometry();
-    const QMargins known = FrameOf(window);
-    const QMargins frame = known.isNull() ? UnknownFrame : known;
-    window.resize(LargestFit(available.size(), frame));
-    window.move(available.topLeft());
+    const QRect room = RoomOn(*screen);
+    window.resize(LargestFit(room.size(), FrameOf(window)));
+    window.move(room.topLeft());
 }
 
 // The window's frame is known only once the window shows (a Wayland window draws its own
@@ -66,14 +94,16 @@ void FitWithFrame(QWidget& window, bool firstStart) {
     const QScreen* screen = window.screen();
     if (!screen || window.isFullScreen() || window.isMaximized())
         return;
-    const QRect available = screen->availableGeometry();
+    const QRect room = RoomOn(*screen);
     const QMargins frame = FrameOf(window);
     const QSize framed = window.size().grownBy(frame);
-    if (firstStart || framed.width() > available.width() || framed.height() > available.height())
-        window.resize(LargestFit(available.size(), frame));
+    if (firstStart || framed.width() > room.width() || framed.height() > room.height())
+        window.resize(LargestFit(room.size(), frame));
+    if (OnWayland())
+        return;
     // Worked out from the margins: the widget's own frame geometry can lag behind them.
     const QPoint corner = window.geometry().topLeft() - QPoint(frame.left(), frame.top());
-    const QPoint onScreen(std::max(corner.x(), available.x()), std::max(corner.y(), available.y()));
+    const QPoint onScreen(std::max(corner.x(), room.x()), std::max(corner.y(), room.y()));
     if (onScreen != corner)
         window.move(onScreen);
 }
@@ -85,9 +115,11 @@ void ShowMainWindow(QWidget& window) {
     window.winId();
     const RGameSettings settings;
     const QRect place = settings.value(PlaceSetting()).toRect();
-    const bool firstStart =
-        !place.isValid() || place.width() < MainWindowSize.width() * SmallestScale ||
-        !FitsAScreen(place.marginsAdded(FrameOf(window)));
+    // An X11 desktop frames the window around its remembered place, with a frame not yet
+    // known; a Wayland compositor places it, frame and all.
+    const bool firstStart = !place.isValid() ||
+                            place.width() < MainWindowSize.width() * SmallestScale ||
+                            !FitsAScreen(place, OnWayland() ? FrameOf(window) : KnownFrame(window));
     if (firstStart)
         PlaceAtLargestFit(window);
     else
