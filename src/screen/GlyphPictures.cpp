@@ -5,6 +5,8 @@
 
 #include <QtMath>
 
+#include <cmath>
+
 #include <map>
 #include <tuple>
 
@@ -70,16 +72,67 @@ void DrawDot(GlyphCanvas& picture, double cx, double cy, double radius, DotSize 
         FillBox(picture, x1, y1, x1 + (size == DotSize::Large ? 2 : 1), y1 + 2);
 }
 
-QImage DrawGlyph(const Glyph& glyph, double dotScale, int cellWidth, int cellHeight, DotSize size) {
-    QImage picture(cellWidth, cellHeight, QImage::Format_RGB32);
-    picture.fill(FieldColour);
-    GlyphCanvas canvas(picture);
-    const double pitch = dotScale / 8.0;
-    const double radius = dotScale * (size == DotSize::Large ? 0.08 : 0.05);
+// The dots of a glyph at a pitch of pixels, each dot of the given radius. shift(n) says
+// how many pixels dot column or row n moves from where the pitch puts it.
+template <typename Shift>
+void DrawDots(GlyphCanvas& canvas, const Glyph& glyph, double pitch, double radius, DotSize size,
+              Shift shift) {
     for (int column = 0; column < GlyphColumns; ++column)
         for (int row = 0; row < GlyphRows; ++row)
             if (glyph[column] >> row & 1)
-                DrawDot(canvas, pitch * column + pitch / 2, pitch * row + pitch / 2, radius, size);
+                DrawDot(canvas, pitch * column + pitch / 2 + shift(column),
+                        pitch * row + pitch / 2 + shift(row), radius, size);
+}
+
+double DotRadius(double dotScale, DotSize size) {
+    return dotScale * (size == DotSize::Large ? 0.08 : 0.05);
+}
+
+// How much finer than the screen a glyph is drawn whose dots are smaller than a pixel.
+constexpr int Fineness = 8;
+
+// Below a pixel a dot, and the gap beside it, would come out a whole pixel or nothing, and
+// letters would lose their gaps and merge: each pixel takes the share of its area that
+// dots cover, from a picture drawn Fineness times finer, grey between white and black.
+QImage DrawSmoothGlyph(const Glyph& glyph, double dotScale, int cellWidth, int cellHeight,
+                       DotSize size) {
+    QImage fine(cellWidth * Fineness, cellHeight * Fineness, QImage::Format_RGB32);
+    fine.fill(FieldColour);
+    GlyphCanvas fineCanvas(fine);
+    const double finePitch = dotScale * Fineness / 8.0;
+    DrawDots(fineCanvas, glyph, finePitch, DotRadius(dotScale * Fineness, size), size,
+             [](int) { return 0; });
+    QImage picture(cellWidth, cellHeight, QImage::Format_RGB32);
+    for (int y = 0; y < cellHeight; ++y) {
+        auto* const line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < cellWidth; ++x) {
+            int covered = 0;
+            for (int fy = 0; fy < Fineness; ++fy) {
+                const QRgb* const fineLine = fineCanvas.Pixels + (y * Fineness + fy) * fineCanvas.Stride;
+                for (int fx = 0; fx < Fineness; ++fx)
+                    covered += fineLine[x * Fineness + fx] == DotColour;
+            }
+            const int grey = (covered * 255 + Fineness * Fineness / 2) / (Fineness * Fineness);
+            line[x] = qRgb(grey, grey, grey);
+        }
+    }
+    return picture;
+}
+
+// From a pixel up every dot takes whole pixels. At a pitch between whole pixels each dot has
+// the shape it has at the whole pitch below, and lies where this pitch puts it, rounded:
+// the dots are all alike, and only the gaps between them differ, by a pixel, evenly spread.
+QImage DrawGlyph(const Glyph& glyph, double dotScale, int cellWidth, int cellHeight, DotSize size) {
+    if (SmoothGlyphs(dotScale))
+        return DrawSmoothGlyph(glyph, dotScale, cellWidth, cellHeight, size);
+    const double pitch = dotScale / 8.0;
+    QImage picture(cellWidth, cellHeight, QImage::Format_RGB32);
+    picture.fill(FieldColour);
+    GlyphCanvas canvas(picture);
+    const double whole = std::floor(pitch);
+    DrawDots(canvas, glyph, whole, DotRadius(whole * 8, size), size, [pitch, whole](int n) {
+        return std::round(pitch * n) - whole * n;
+    });
     return picture;
 }
 

@@ -15,9 +15,16 @@ enum class DotSize { Small, Large };
 
 using GlyphPictures = std::array<QImage, GlyphCount>;
 
+// Whether the glyphs at dotScale have grey pixels, which take a colour by multiplying it
+// rather than by masking it.
+constexpr bool SmoothGlyphs(double dotScale) {
+    return dotScale < 8;
+}
+
 // One cellWidth x cellHeight picture per glyph of the table, white dots on black,
 // the glyph at the top left. dotScale is the dot pitch in eighths of a pixel; at a device
 // pixel ratio other than 1 it is a fraction of device pixels, and the dots keep their shape.
+// Dots of a pitch below a pixel are grey where they cover part of a pixel.
 GlyphPictures DrawGlyphPictures(const std::array<Glyph, GlyphCount>& table, double dotScale,
                                 int cellWidth, int cellHeight, DotSize size);
 

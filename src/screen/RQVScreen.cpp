@@ -106,6 +106,16 @@ void PaintCell(QRgb* out, qsizetype stride, const QRgb* dots, int dotsStride, in
         PaintLine(out, dots, width, colour);
 }
 
+// One pixel line of a cell from grey glyph pixels, each the colour times its grey.
+void PaintSmoothLine(QRgb* out, const QRgb* dots, int width, QRgb colour) {
+    const auto times = [](int channel, int grey) { return (channel * grey + 127) / 255; };
+    for (int x = 0; x < width; ++x) {
+        const int grey = qBlue(dots[x]);
+        out[x] = qRgb(times(qRed(colour), grey), times(qGreen(colour), grey),
+                      times(qBlue(colour), grey));
+    }
+}
+
 // The lines of a cell or row below its glyphs' dots.
 void FillBlack(QRgb* out, qsizetype stride, int width, int lines) {
     for (int line = 0; line < lines; ++line, out += stride)
@@ -169,10 +179,12 @@ void RQVScreen::DrawForRatio(qreal ratio) {
     BoldGlyphs =
         SharedGlyphPictures(GlyphTable, DotScale * ratio, glyphWidth, GlyphLines, DotSize::Large);
     GlyphStride = glyphWidth;
+    Smooth = SmoothGlyphs(DotScale * ratio);
     const bool uniform = LargestStep(ColumnEdges) == glyphWidth &&
                          ColumnEdges.back() - ColumnEdges.front() == glyphWidth * Grid.Columns;
-    RowWidth =
-        uniform && (glyphWidth == 7 || glyphWidth == 14 || glyphWidth == 28) ? glyphWidth : 0;
+    RowWidth = !Smooth && uniform && (glyphWidth == 7 || glyphWidth == 14 || glyphWidth == 28)
+                   ? glyphWidth
+                   : 0;
     for (int g = 0; g < GlyphCount; ++g) {
         GlyphDots[g] = reinterpret_cast<const QRgb*>((*NormalGlyphs)[g].constBits());
         GlyphDots[GlyphCount + g] = reinterpret_cast<const QRgb*>((*BoldGlyphs)[g].constBits());
@@ -423,7 +435,10 @@ void RQVScreen::DrawCell(QRgb* out, qsizetype stride, int row, int column) {
     const QRgb* dots = DotsOf(cell);
     const QRgb colour = QtRgb(cell.Colour);
     const int lines = std::min(height, GlyphLines);
-    if (width == 7 && GlyphStride == 7)
+    if (Smooth)
+        for (int line = 0; line < lines; ++line)
+            PaintSmoothLine(out + line * stride, dots + line * GlyphStride, width, colour);
+    else if (width == 7 && GlyphStride == 7)
         PaintCell<7>(out, stride, dots, 7, width, lines, colour);
     else if (width == 14 && GlyphStride == 14)
         PaintCell<14>(out, stride, dots, 14, width, lines, colour);

@@ -85,6 +85,8 @@ private:
     std::array<const QRgb*, 2 * GlyphCount> GlyphDots;
     int GlyphStride = 0;
     int GlyphLines = 0;
+    // Whether the glyphs are grey where their dots cover part of a pixel (SmoothGlyphs).
+    bool Smooth = false;
     // The width of every cell when all are as wide as their glyphs and that width is one a
     // run of a row's cells can be painted quicker at (7, 14 or 28 pixels), else 0; and that
     // run's glyphs and colours.

@@ -8,12 +8,18 @@
 #include <QImage>
 #include <QPainter>
 
-// A glyph picture as a cell of the given colour shows it: each pixel ANDed with the colour.
+// A glyph picture as a cell of the given colour shows it: white dots in the colour, black
+// none of it, and a grey part of a dot that share of it.
 inline QImage Coloured(const QImage& glyph, RColour colour) {
     QImage cell = glyph.convertToFormat(QImage::Format_RGB32);
+    const QRgb rgb = QtRgb(colour);
+    const auto share = [](int channel, int grey) { return (channel * grey + 127) / 255; };
     for (int y = 0; y < cell.height(); ++y)
-        for (int x = 0; x < cell.width(); ++x)
-            cell.setPixel(x, y, cell.pixel(x, y) & QtRgb(colour));
+        for (int x = 0; x < cell.width(); ++x) {
+            const int grey = qGray(cell.pixel(x, y));
+            cell.setPixel(x, y, qRgb(share(qRed(rgb), grey), share(qGreen(rgb), grey),
+                                     share(qBlue(rgb), grey)));
+        }
     return cell;
 }
 
