@@ -5,6 +5,7 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 #include <map>
@@ -94,23 +95,30 @@ constexpr int Fineness = 8;
 // Below a pixel a dot, and the gap beside it, would come out a whole pixel or nothing, and
 // letters would lose their gaps and merge: each pixel takes the share of its area that
 // dots cover, from a picture drawn Fineness times finer, grey between white and black.
+// A dot is the square of its pitch, as it is at a pitch of one pixel, a large one a quarter
+// of a pitch more on every side: round dots this small would only be dimmer.
 QImage DrawSmoothGlyph(const Glyph& glyph, double dotScale, int cellWidth, int cellHeight,
                        DotSize size) {
     QImage fine(cellWidth * Fineness, cellHeight * Fineness, QImage::Format_RGB32);
     fine.fill(FieldColour);
     GlyphCanvas fineCanvas(fine);
     const double finePitch = dotScale * Fineness / 8.0;
-    DrawDots(fineCanvas, glyph, finePitch, DotRadius(dotScale * Fineness, size), size,
-             [](int) { return 0; });
+    const double spread = size == DotSize::Large ? 0.25 : 0;
+    const auto at = [finePitch](double dots) { return int(std::lround(finePitch * dots)); };
+    for (int column = 0; column < GlyphColumns; ++column)
+        for (int row = 0; row < GlyphRows; ++row)
+            if (glyph[column] >> row & 1)
+                FillBox(fineCanvas, at(column - spread), at(row - spread),
+                        at(column + 1 + spread), at(row + 1 + spread));
     QImage picture(cellWidth, cellHeight, QImage::Format_RGB32);
     for (int y = 0; y < cellHeight; ++y) {
         auto* const line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < cellWidth; ++x) {
             int covered = 0;
             for (int fy = 0; fy < Fineness; ++fy) {
-                const QRgb* const fineLine = fineCanvas.Pixels + (y * Fineness + fy) * fineCanvas.Stride;
-                for (int fx = 0; fx < Fineness; ++fx)
-                    covered += fineLine[x * Fineness + fx] == DotColour;
+                const QRgb* const fineLine =
+                    fineCanvas.Pixels + (y * Fineness + fy) * fineCanvas.Stride + x * Fineness;
+                covered += int(std::count(fineLine, fineLine + Fineness, DotColour));
             }
             const int grey = (covered * 255 + Fineness * Fineness / 2) / (Fineness * Fineness);
             line[x] = qRgb(grey, grey, grey);
