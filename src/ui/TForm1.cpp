@@ -13,6 +13,7 @@
 #include "MissionFiles.h"
 #include "PictureIconEngine.h"
 #include "QtColour.h"
+#include "ScaledTabStyle.h"
 #include "ScreenFit.h"
 #include "ScreenFont.h"
 #include "SharpPicture.h"
@@ -22,6 +23,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QTabBar>
 #include <QTimer>
 
 namespace {
@@ -186,6 +188,9 @@ void TForm1::LayOutPanels() {
     // The library computer's pages keep the window's dark grey under their white text.
     for (QWidget* page : {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5})
         page->setAutoFillBackground(true);
+    auto* const tabStyle = new RScaledTabStyle;
+    tabStyle->setParent(PageControl1);
+    PageControl1->tabBar()->setStyle(tabStyle);
     Panel3->move((Panel2->x() - Panel3->width()) / 2, Panel2->y());
 }
 

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QTabBar>
+#include <QToolButton>
 #include <QTest>
 
 #include <memory>
@@ -150,6 +152,31 @@ private slots:
         QVERIFY(window.Form.isFullScreen());
         QTest::keyClick(&window.Form, Qt::Key_Escape);
         QTRY_VERIFY(!window.Form.isFullScreen());
+    }
+
+    // The library computer's five tabs show side by side at every scale, without the
+    // arrows a tab bar scrolls by when its tabs take more room than it has.
+    void TheLibraryTabsAllShow_data() {
+        QTest::addColumn<double>("scale");
+        for (const double scale : {0.6, 0.78, 1.0, 1.5})
+            QTest::addRow("at %.2f", scale) << scale;
+    }
+    void TheLibraryTabsAllShow() {
+        QFETCH(double, scale);
+        ShownWindow window(MainWindowSize * scale);
+        QVERIFY(QTest::qWaitForWindowExposed(&window.Form));
+        window.Form.Button5->click();
+        window.Form.BitBtn5->click();
+        QTRY_VERIFY(window.Form.Panel7->isVisible() && !window.Form.Sliding());
+        const QTabBar* tabs = window.Form.PageControl1->tabBar();
+        const int room = window.Form.PageControl1->width();
+        const int end = tabs->mapTo(window.Form.PageControl1,
+                                    tabs->tabRect(tabs->count() - 1).topRight()).x();
+        QVERIFY2(end < room, qPrintable(QStringLiteral("the last tab ends at %1 of %2")
+                                            .arg(end)
+                                            .arg(room)));
+        for (const QToolButton* arrow : tabs->findChildren<QToolButton*>())
+            QVERIFY(!arrow->isVisible());
     }
 
     // The window comes back at the size, place and state (maximized, full screen or both) it
