@@ -73,22 +73,6 @@ void DrawDot(GlyphCanvas& picture, double cx, double cy, double radius, DotSize 
         FillBox(picture, x1, y1, x1 + (size == DotSize::Large ? 2 : 1), y1 + 2);
 }
 
-// The dots of a glyph at a pitch of pixels, each dot of the given radius. shift(n) says
-// how many pixels dot column or row n moves from where the pitch puts it.
-template <typename Shift>
-void DrawDots(GlyphCanvas& canvas, const Glyph& glyph, double pitch, double radius, DotSize size,
-              Shift shift) {
-    for (int column = 0; column < GlyphColumns; ++column)
-        for (int row = 0; row < GlyphRows; ++row)
-            if (glyph[column] >> row & 1)
-                DrawDot(canvas, pitch * column + pitch / 2 + shift(column),
-                        pitch * row + pitch / 2 + shift(row), radius, size);
-}
-
-double DotRadius(double dotScale, DotSize size) {
-    return dotScale * (size == DotSize::Large ? 0.08 : 0.05);
-}
-
 // How much finer than the screen a glyph is drawn whose dots are smaller than a pixel.
 constexpr int Fineness = 8;
 
@@ -138,9 +122,14 @@ QImage DrawGlyph(const Glyph& glyph, double dotScale, int cellWidth, int cellHei
     picture.fill(FieldColour);
     GlyphCanvas canvas(picture);
     const double whole = std::floor(pitch);
-    DrawDots(canvas, glyph, whole, DotRadius(whole * 8, size), size, [pitch, whole](int n) {
-        return std::round(pitch * n) - whole * n;
-    });
+    const double radius = whole * 8 * (size == DotSize::Large ? 0.08 : 0.05);
+    // How far dot column or row n lies from where the whole pitch puts it, in whole pixels.
+    const auto shift = [pitch, whole](int n) { return std::round(pitch * n) - whole * n; };
+    for (int column = 0; column < GlyphColumns; ++column)
+        for (int row = 0; row < GlyphRows; ++row)
+            if (glyph[column] >> row & 1)
+                DrawDot(canvas, whole * column + whole / 2 + shift(column),
+                        whole * row + whole / 2 + shift(row), radius, size);
     return picture;
 }
 
