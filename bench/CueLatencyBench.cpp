@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Times a cue from the call that plays it to its first audible sample at the monitor of a
-// null sink, on a private PulseAudio daemon (or PipeWire, with QUORVEX_SOUND_SERVER=pipewire). Each recorded chunk is stamped when it
-// arrives, so a sample's time is its chunk's arrival less the samples after it: an upper
-// bound, since the recording's own delay counts too. The floor is the chunk period.
+// null sink, on a private PulseAudio daemon, or PipeWire with QUORVEX_SOUND_SERVER=pipewire.
+// Each recorded chunk is stamped when it arrives, so a sample's time is its chunk's arrival
+// less the samples after it: an upper bound, since the recording's own delay counts too.
+// The floor is the chunk period.
 //
 //   cue_latency_bench [--busy]
 //
@@ -94,9 +95,8 @@ int main(int argc, char** argv) {
     std::vector<double> later;
     for (int round = 0; round < 15; ++round)
         later.push_back(TimeOneCue(player, 400));
-    std::printf(
-        "cue to first audible sample under %s%s: first cue %.1f ms, then median %.1f ms "
-        "(aim: 30 ms)\n",
-        SoundServerName(server), busy ? " on a busy machine" : "", first, Median(later));
+    std::printf("cue to first audible sample under %s%s: first cue %.1f ms, then median %.1f ms "
+                "(aim: 30 ms)\n",
+                SoundServerName(server), busy ? " on a busy machine" : "", first, Median(later));
     return 0;
 }

@@ -92,8 +92,8 @@ QImage DrawSmoothGlyph(const Glyph& glyph, double dotScale, int cellWidth, int c
     for (int column = 0; column < GlyphColumns; ++column)
         for (int row = 0; row < GlyphRows; ++row)
             if (glyph[column] >> row & 1)
-                FillBox(fineCanvas, at(column - spread), at(row - spread),
-                        at(column + 1 + spread), at(row + 1 + spread));
+                FillBox(fineCanvas, at(column - spread), at(row - spread), at(column + 1 + spread),
+                        at(row + 1 + spread));
     QImage picture(cellWidth, cellHeight, QImage::Format_RGB32);
     for (int y = 0; y < cellHeight; ++y) {
         auto* const line = reinterpret_cast<QRgb*>(picture.scanLine(y));

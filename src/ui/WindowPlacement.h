@@ -18,9 +18,9 @@ QRect RoomOn(const QScreen& screen);
 QMargins FrameOf(const QWidget& window);
 
 // Shows the main window as the player left it, if that still fits a screen: its size,
-// place, and whether it was maximized or full screen. Otherwise, as at the first start, at the largest size in
-// the game's original proportions (MainWindowSize) that fits the screen's available area
-// with the window's frame, at its top left corner.
+// place, and whether it was maximized or full screen. Otherwise, as at the first start, at
+// the largest size in the game's original proportions (MainWindowSize) that fits the room
+// on the screen with the window's frame, at its top left corner.
 void ShowMainWindow(QWidget& window);
 
 // F11: full screen and back to the window as it was, maximized or not.

@@ -41,8 +41,8 @@ QImage Output() {
     const int height = screen->height_in_pixels;
     const std::unique_ptr<xcb_get_image_reply_t, void (*)(void*)> image(
         xcb_get_image_reply(connection.get(),
-                            xcb_get_image(connection.get(), XCB_IMAGE_FORMAT_Z_PIXMAP,
-                                          screen->root, 0, 0, width, height, ~0u),
+                            xcb_get_image(connection.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root,
+                                          0, 0, width, height, ~0u),
                             nullptr),
         free);
     if (!image || xcb_get_image_data_length(image.get()) < width * height * 4)
@@ -129,8 +129,7 @@ private slots:
             const QSize room = RoomOn(*form.screen()).size();
             const QSize framed = form.size().grownBy(FrameOf(form));
             qInfo("the window: %d x %d, with its frame %d x %d, on %d x %d", form.width(),
-                  form.height(), framed.width(), framed.height(), output.width(),
-                  output.height());
+                  form.height(), framed.width(), framed.height(), output.width(), output.height());
             QVERIFY(output.height() - form.height() >= 80);
             QVERIFY(framed.width() <= room.width() && framed.height() <= room.height());
             QVERIFY(framed.width() >= room.width() - 1 || framed.height() >= room.height() - 1);

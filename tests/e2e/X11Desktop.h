@@ -26,8 +26,8 @@ inline Connection Connect() {
 
 inline xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     const Owned<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr),
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name),
+                              nullptr),
         free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
@@ -44,9 +44,8 @@ inline QString AtomName(xcb_connection_t* connection, xcb_atom_t atom) {
 inline QByteArray Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
                            xcb_atom_t type) {
     const Owned<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, window, name, type, 0, 1024),
-                               nullptr),
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, name, type, 0, 1024), nullptr),
         free);
     if (!reply)
         return QByteArray();
@@ -78,9 +77,8 @@ inline QRect ClientOnScreen(xcb_window_t window) {
 // larger, with borders that cannot be seen. Empty while the desktop has not framed it.
 inline QRect FrameOnScreen(xcb_window_t window) {
     const Connection connection = Connect();
-    const QByteArray extents =
-        Property(connection.get(), window, Atom(connection.get(), "_NET_FRAME_EXTENTS"),
-                 XCB_ATOM_CARDINAL);
+    const QByteArray extents = Property(
+        connection.get(), window, Atom(connection.get(), "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
     if (extents.size() != 16)
         return {};
     quint32 leftRightTopBottom[4];
@@ -94,8 +92,8 @@ inline QRect FrameOnScreen(xcb_window_t window) {
 // "FULLSCREEN", "MAXIMIZED_VERT", ...
 inline QStringList WindowStates(xcb_window_t window) {
     const Connection connection = Connect();
-    const QByteArray atoms = Property(connection.get(), window,
-                                      Atom(connection.get(), "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    const QByteArray atoms =
+        Property(connection.get(), window, Atom(connection.get(), "_NET_WM_STATE"), XCB_ATOM_ATOM);
     QStringList states;
     for (qsizetype at = 0; at + 4 <= atoms.size(); at += 4) {
         xcb_atom_t atom;

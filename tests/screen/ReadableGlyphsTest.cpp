@@ -103,8 +103,8 @@ private slots:
         const int width = qCeil(dotScale * GlyphColumns / 8);
         const GlyphPictures pictures =
             DrawGlyphPictures(ScreenFont, dotScale, width, GlyphHeight(dotScale), size);
-        const GlyphPictures oneDot = DrawGlyphPictures(OnlyGlyph({0, 0, 0, 1 << 3, 0, 0, 0}),
-                                                       dotScale, width, GlyphHeight(dotScale), size);
+        const GlyphPictures oneDot = DrawGlyphPictures(
+            OnlyGlyph({0, 0, 0, 1 << 3, 0, 0, 0}), dotScale, width, GlyphHeight(dotScale), size);
         const double dotInk = Difference(oneDot[0], oneDot[1]);
         double closest = std::numeric_limits<double>::max();
         QString pair;
@@ -141,10 +141,13 @@ private slots:
             QCOMPARE(runs.size(), 4);
             if (first.isEmpty())
                 first = runs;
-            QVERIFY2(std::all_of(runs.begin(), runs.end(), [&](int run) { return run == first[0]; }),
-                     qPrintable(QStringLiteral("line %1: runs %2").arg(y).arg(
-                         QString::number(runs[0]) + "," + QString::number(runs[1]) + "," +
-                         QString::number(runs[2]) + "," + QString::number(runs[3]))));
+            QVERIFY2(
+                std::all_of(runs.begin(), runs.end(), [&](int run) { return run == first[0]; }),
+                qPrintable(QStringLiteral("line %1: runs %2")
+                               .arg(y)
+                               .arg(QString::number(runs[0]) + "," + QString::number(runs[1]) +
+                                    "," + QString::number(runs[2]) + "," +
+                                    QString::number(runs[3]))));
         }
     }
 };

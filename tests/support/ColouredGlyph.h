@@ -17,8 +17,9 @@ inline QImage Coloured(const QImage& glyph, RColour colour) {
     for (int y = 0; y < cell.height(); ++y)
         for (int x = 0; x < cell.width(); ++x) {
             const int grey = qGray(cell.pixel(x, y));
-            cell.setPixel(x, y, qRgb(share(qRed(rgb), grey), share(qGreen(rgb), grey),
-                                     share(qBlue(rgb), grey)));
+            cell.setPixel(
+                x, y,
+                qRgb(share(qRed(rgb), grey), share(qGreen(rgb), grey), share(qBlue(rgb), grey)));
         }
     return cell;
 }

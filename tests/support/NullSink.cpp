@@ -27,7 +27,7 @@ template <typename Check> bool WaitUntil(Check check, int timeoutMilliseconds) {
 
 RSoundServer SoundServerOfThisRun() {
     return qgetenv("QUORVEX_SOUND_SERVER") == "pipewire" ? RSoundServer::PipeWire
-                                                        : RSoundServer::PulseAudio;
+                                                         : RSoundServer::PulseAudio;
 }
 
 const char* SoundServerName(RSoundServer server) {

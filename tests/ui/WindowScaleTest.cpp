@@ -14,8 +14,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -170,11 +170,10 @@ private slots:
         QTRY_VERIFY(window.Form.Panel7->isVisible() && !window.Form.Sliding());
         const QTabBar* tabs = window.Form.PageControl1->tabBar();
         const int room = window.Form.PageControl1->width();
-        const int end = tabs->mapTo(window.Form.PageControl1,
-                                    tabs->tabRect(tabs->count() - 1).topRight()).x();
-        QVERIFY2(end < room, qPrintable(QStringLiteral("the last tab ends at %1 of %2")
-                                            .arg(end)
-                                            .arg(room)));
+        const int end =
+            tabs->mapTo(window.Form.PageControl1, tabs->tabRect(tabs->count() - 1).topRight()).x();
+        QVERIFY2(end < room,
+                 qPrintable(QStringLiteral("the last tab ends at %1 of %2").arg(end).arg(room)));
         for (const QToolButton* arrow : tabs->findChildren<QToolButton*>())
             QVERIFY(!arrow->isVisible());
     }

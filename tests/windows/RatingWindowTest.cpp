@@ -120,8 +120,8 @@ private slots:
     void TakesTheKeysOfTheMainWindow() {
         RatingWindow w;
         int shortcuts = 0;
-        connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_N), &w.Owner),
-                &QShortcut::activated, [&shortcuts] { ++shortcuts; });
+        connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_N), &w.Owner), &QShortcut::activated,
+                [&shortcuts] { ++shortcuts; });
         auto* const below = new QWidget(&w.Owner);
         below->setFocusPolicy(Qt::StrongFocus);
         below->show();
