@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The real game under an X11 desktop that frames its window a moment after it shows, on a
-// laptop's screen: the whole window, title bar and frame included, stays on the screen at
-// the first start and every later one, in the game's proportions; maximizing and full
-// screen come back to the same place; the desktop finds the program's entry by the
-// window's class; and the window closes as the desktop closes it.
+// The real game under an X11 desktop that frames its window a moment after it shows: the
+// whole window, title bar and frame included, stays on the screen at the first start and
+// every later one, in the game's proportions; maximizing and full screen come back to the
+// same place; the desktop finds the program's entry by the window's class; and the window
+// closes as the desktop closes it.
 #include "DesktopClose.h"
 #include "GameWindow.h"
 #include "X11Desktop.h"
@@ -24,7 +24,6 @@ using namespace X11Desktop;
 namespace {
 
 constexpr QSize Design(1018, 740);
-const QRect Screen(0, 0, 1366, 768);
 
 // The game started at home, and its window once the desktop has framed it and the game
 // has fitted it to the frame.
@@ -86,6 +85,7 @@ class DesktopFrameEndToEndTest : public QObject {
 private slots:
     void TheFramedWindowStaysWholeOnTheScreen() {
         QTemporaryDir home;
+        const QRect screen = ScreenRect();
         QRect first;
         {
             RFramedGame game(home);
@@ -94,7 +94,7 @@ private slots:
             const QRect client = ClientOnScreen(game.Window);
             qInfo("the frame: %s; the window: %s", qPrintable(Describe(first)),
                   qPrintable(Describe(client)));
-            QVERIFY(Screen.contains(first));
+            QVERIFY(screen.contains(first));
             // Sized both ways once the frame is known: no bars beside the game.
             QVERIFY2(qAbs(client.width() * Design.height() - client.height() * Design.width()) <=
                          Design.width(),

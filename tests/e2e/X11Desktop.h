@@ -53,6 +53,13 @@ inline QByteArray Property(xcb_connection_t* connection, xcb_window_t window, xc
                       xcb_get_property_value_length(reply.get()));
 }
 
+// The whole screen, as the root window covers it.
+inline QRect ScreenRect() {
+    const Connection connection = Connect();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data;
+    return {0, 0, screen->width_in_pixels, screen->height_in_pixels};
+}
+
 // The window's own area, without the frame, as a rectangle on the screen.
 inline QRect ClientOnScreen(xcb_window_t window) {
     const Connection connection = Connect();
