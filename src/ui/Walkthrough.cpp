@@ -224,10 +224,13 @@ void TForm1::Button6Click() {
         else
             MessageScreen->WriteText(text, write.Colour);
     }
+    // A button's new caption would set its key to the caption's mnemonic, none: F1 stays.
+    const QKeySequence key = Button6->shortcut();
     if (page == ComputerPage) {
         InstructionPage = 0;
         Button6->setText(QStringLiteral("Explain Instructions"));
     } else {
         Button6->setText(QStringLiteral("Continue"));
     }
+    Button6->setShortcut(key);
 }

@@ -8,8 +8,11 @@
 #include "RecordingSound.h"
 #include "TForm1.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <iterator>
 
 namespace {
 
@@ -366,6 +369,19 @@ private slots:
         Window w;
         w.Press(presses);
         QCOMPARE(LitSectors(w.Form.PaintBox1->grab().toImage()), lit);
+    }
+
+    // F1 shows the next page every time, through the whole walkthrough and round again: the
+    // button's caption changes, and its key must stay.
+    void F1ShowsTheNextPageEveryTime() {
+        Window w;
+        QApplication::setActiveWindow(&w.Form);
+        QVERIFY(QTest::qWaitForWindowActive(&w.Form));
+        const int pages = int(std::size(PageRows));
+        for (int press = 0; press < pages + 2; ++press) {
+            QTest::keyClick(&w.Form, Qt::Key_F1);
+            QTRY_COMPARE(ShownRows(w.Form.MessageScreen->Grid), PageRows[press % pages]);
+        }
     }
 
     // "New Mission" hides the button part-way through; after the mission the walkthrough
