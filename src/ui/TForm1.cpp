@@ -102,6 +102,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 // the game object.
 void TForm1::FormShow() {
     Button7->hide();
+    Button7->setParent(&HiddenControls);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor::fromRgb(QtRgb(WindowColour)));
     setPalette(colours);

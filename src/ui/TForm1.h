@@ -166,6 +166,9 @@ private:
     QString DesignTitle;
     // Whether a mission has started since the window opened.
     bool MissionStarted = false;
+    // Holds the hidden "Debug" button, which wins at once, out of the window: neither a
+    // screen reader nor Tab reaches it there. Never shown.
+    QWidget HiddenControls;
 
     void FormShow();
     // Starts a mission in the galaxy of that number, or in the draws' own galaxy.

@@ -45,12 +45,32 @@ QString TextOf(QWidget* widget) {
     return text ? text->text(0, text->characterCount()) : QString();
 }
 
+// The names of every node of the accessibility tree below root, as a screen reader walks it.
+QStringList NamesBelow(QAccessibleInterface* root) {
+    QStringList names;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        names << child->text(QAccessible::Name) << NamesBelow(child);
+    }
+    return names;
+}
+
 } // namespace
 
 class WindowAccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The hidden "Debug" button wins at once and writes its rating into the record: no
+    // screen reader may find it to press, and Tab never lands on it.
+    void TheDebugButtonIsOutOfReach() {
+        Window window;
+        const QStringList names = NamesBelow(QAccessible::queryAccessibleInterface(&window.Form));
+        QVERIFY(names.contains(QStringLiteral("LOG")));
+        QVERIFY(!names.contains(QStringLiteral("Debug")));
+        QVERIFY(!window.Form.isAncestorOf(window.Form.Button7));
+    }
+
     void screensAreNamedForWhatTheyShow() {
         Window window;
         const std::pair<RQVScreen*, QString> screens[] = {
