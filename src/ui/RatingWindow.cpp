@@ -4,8 +4,10 @@
 #include "TForm1.h"
 #include "TForm5.h"
 
-// The rating and log of the won mission, until the player clicks the window away.
+// The rating and log of the won mission, until the player clicks the window away. The
+// player's mute key works over it, the rating music being long.
 void TForm1::ShowRatingWindow() {
     TForm5 window(*Game, Sound.Cues(), *this);
+    window.LetThrough(SoundButton->shortcut());
     window.exec();
 }

@@ -124,9 +124,17 @@ void TForm5::exec() {
         focused->setFocus(Qt::OtherFocusReason);
 }
 
-// Every key comes here first, so that none reaches a shortcut of the main window below.
+void TForm5::LetThrough(const QKeySequence& key) {
+    KeysLetThrough.append(key);
+}
+
+// Every key comes here first, so that none but the keys let through reaches a shortcut of
+// the main window below.
 bool TForm5::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        if (KeysLetThrough.contains(pressed))
+            return QWidget::event(event);
         event->accept();
         return true;
     }

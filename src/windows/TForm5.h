@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
 
 class QLabel;
@@ -29,6 +31,8 @@ public:
 
     // Shows the layer and returns once it has closed.
     void exec();
+    // Lets key through to the main window's shortcuts while the layer shows.
+    void LetThrough(const QKeySequence& key);
 
     QLabel* Label1; // the scrolling captain's log
     QLabel* Label2; // the rating
@@ -54,6 +58,7 @@ protected:
 private:
     const RQuorvex& Game;
     RCueOutput& Sound;
+    QList<QKeySequence> KeysLetThrough;
 
     void FormShow();
     void FormClose();

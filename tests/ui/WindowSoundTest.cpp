@@ -74,6 +74,24 @@ private slots:
         QVERIFY(w.Boxes.isEmpty());
     }
 
+    // The mute key works over the rating window, whose music is long.
+    void TheMuteKeyWorksOverTheRatingWindow() {
+        Window w;
+        w.BoxCloser.stop();
+        w.NewMission();
+        QApplication::setActiveWindow(w.Form.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.Form.get()));
+        bool mutedOverIt = false;
+        QTimer::singleShot(0, w.Form.get(), [&w, &mutedOverIt] {
+            QTest::keyClick(w.Form->windowHandle(), Qt::Key_M, Qt::AltModifier);
+            mutedOverIt = w.Sound.CuesMuted;
+            w.Form->findChild<TForm5*>()->close();
+        });
+        w.Form->ShowRatingWindow();
+        QVERIFY(w.Sound.Played.contains(Cues::RatingMusic));
+        QVERIFY(mutedOverIt);
+    }
+
     // The choice outlives the window: the next game starts muted, and its first mission
     // links with silence, then tells the server it is muted.
     void TheChoiceIsRemembered() {
