@@ -43,6 +43,9 @@ void TForm1::StartMission(std::optional<std::uint64_t> galaxy) {
     MissionStarted = true;
     Game->NewMission();
     KeepMission();
+    // "New Mission" has hidden itself: the keys go to the first command, not to whatever
+    // control comes next, which was the sound switch.
+    BitBtn1->setFocus(Qt::OtherFocusReason);
 }
 
 // The title names the galaxy, so that a player can tell a friend; it keeps naming it after

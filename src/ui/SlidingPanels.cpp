@@ -53,6 +53,15 @@ void TForm1::TogglePanel(QWidget* panel, void (TForm1::*fill)()) {
         FocusOpeningPanel(panel);
 }
 
+// The keys go back to the button of a panel that has slid shut, where they can do no harm:
+// left in the panel's box, they would go on typing into a panel out of sight. (The buttons
+// take no focus while a slide runs.)
+void TForm1::FocusClosedPanelsButton(QWidget* panel) {
+    for (const RCommandPanel& closed : CommandPanels())
+        if (closed.Panel == panel && panel->isAncestorOf(focusWidget()))
+            closed.Opener->setFocus(Qt::OtherFocusReason);
+}
+
 void TForm1::FillNavigationPanel() {
     const RNavigationPanel fill = Game->OpenNavigationPanel();
     LabeledEdit1->setText(fill.Course);
@@ -122,9 +131,13 @@ bool TForm1::PanelOpen(const QWidget* panel) const {
 
 void TForm1::Slide(QWidget* panel) {
     Slides.removeIf([](const QPointer<TComPanelSlider>& ended) { return ended.isNull(); });
+    const bool closing = panel->isVisible();
     auto* slider = new TComPanelSlider(Panel2, PaintBox2, *Layout, SlideStepMilliseconds);
     slider->TargetPanel = panel;
     connect(slider, &QThread::finished, slider, &QObject::deleteLater);
+    if (closing)
+        connect(slider, &QThread::finished, this,
+                [this, panel] { FocusClosedPanelsButton(panel); });
     Slides.append(slider);
     slider->Begin();
     slider->start();

@@ -199,6 +199,7 @@ private:
     // Takes the choice of sound into the button and the game's cues.
     void ShowSoundChoice(bool muted);
     void FocusOpeningPanel(QWidget* panel);
+    void FocusClosedPanelsButton(QWidget* panel);
 
     // Closes the other open panels, fills this one if it is about to open, and slides it.
     void TogglePanel(QWidget* panel, void (TForm1::*fill)());

@@ -484,6 +484,32 @@ private slots:
         QCOMPARE(form.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
     }
 
+    // The keys stay where the player can see them and they do no harm: after "New Mission"
+    // on the first command, after a command on the button of its panel, never on the sound
+    // switch (where Space would mute the game) or in a box out of sight.
+    void TheFocusStaysInSight() {
+        RGrowingDraws random{QuietGalaxy().List()};
+        random.Add(QuietEntry());
+        RRecordingSound sound;
+        TForm1 form(random, sound);
+        form.SlideStepMilliseconds = 0;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Button5->setFocus();
+        QTest::keyClick(form.Button5, Qt::Key_Space);
+        QVERIFY(form.Game->Stardate > 0);
+        QCOMPARE(QApplication::focusWidget(), form.BitBtn1);
+
+        QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(form.Panel4->isVisible() && !form.Sliding());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("300"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!form.Panel4->isVisible() && !form.Sliding());
+        QCOMPARE(form.Game->Shields, 300.0);
+        QCOMPARE(QApplication::focusWidget(), form.BitBtn2);
+    }
+
     // Every command has a key, named in its tool tip; a panel opened by its key takes the
     // keys in its first box, with the text ready to be typed over, and Esc slides it away.
     void EveryCommandHasItsKey_data() {
