@@ -19,21 +19,24 @@ void TForm1::Button5Click() {
     StartMission(galaxy);
 }
 
+// Asks until the answer is a galaxy or the player cancels; a wrong answer comes back as it
+// was typed, to be mended.
 void TForm1::AskForGalaxy() {
-    bool asked = false;
-    const QString current = Random.Galaxy() ? QString::number(*Random.Galaxy()) : QString();
-    const QString text =
-        QInputDialog::getText(this, QStringLiteral("Quorvex"), QStringLiteral("Galaxy number:"),
-                              QLineEdit::Normal, current, &asked);
-    if (!asked)
-        return;
-    const std::optional<std::uint64_t> galaxy = GalaxyNumber(text);
-    if (!galaxy) {
+    QString text = Random.Galaxy() ? QString::number(*Random.Galaxy()) : QString();
+    for (;;) {
+        bool asked = false;
+        text =
+            QInputDialog::getText(this, QStringLiteral("Quorvex"), QStringLiteral("Galaxy number:"),
+                                  QLineEdit::Normal, text, &asked);
+        if (!asked)
+            return;
+        if (const std::optional<std::uint64_t> galaxy = GalaxyNumber(text)) {
+            StartMission(galaxy);
+            return;
+        }
         QMessageBox::warning(this, QStringLiteral("Quorvex"),
                              QStringLiteral("The galaxy number must be a whole number: ") + text);
-        return;
     }
-    StartMission(galaxy);
 }
 
 void TForm1::StartMission(std::optional<std::uint64_t> galaxy) {

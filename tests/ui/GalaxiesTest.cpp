@@ -16,14 +16,15 @@
 
 namespace {
 
-// The game window with its galaxies drawn from a seeded generator. It answers the galaxy
-// question with Answer, or cancels it when there is none, and closes the warnings.
+// The game window with its galaxies drawn from a seeded generator. It answers each galaxy
+// question with the next of Answers, or cancels it when none is left, noting the text the
+// question showed, and closes the warnings.
 struct Window {
     RSeededRandom Random;
     RRecordingSound Sound;
     TForm1 Form{Random, Sound};
-    std::optional<QString> Answer;
-    int Questions = 0;
+    QStringList Answers;
+    QStringList Asked;    // the text each question showed when it opened
     QStringList Warnings; // the texts of the warnings the player was shown
     QTimer BoxCloser;
 
@@ -34,12 +35,12 @@ struct Window {
                 Warnings.append(box->text());
                 box->done(QMessageBox::Ok);
             } else if (auto* question = qobject_cast<QInputDialog*>(modal)) {
-                ++Questions;
-                if (Answer) {
-                    question->setTextValue(*Answer);
-                    question->accept();
-                } else {
+                Asked.append(question->textValue());
+                if (Answers.isEmpty()) {
                     question->reject();
+                } else {
+                    question->setTextValue(Answers.takeFirst());
+                    question->accept();
                 }
             }
         });
@@ -87,35 +88,44 @@ private slots:
         w.VerifyPlaysGalaxy(next);
     }
 
+    // A number that is no galaxy is answered with a warning, and the question comes again
+    // with the text as the player left it.
     void ThePlayerNamesTheGalaxy_data() {
         QTest::addColumn<bool>("byShortcut");
-        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::addColumn<QStringList>("answers");
         QTest::addColumn<std::uint64_t>("galaxy"); // 0: no mission starts
-        QTest::addColumn<bool>("warned");
-        QTest::newRow("Shift+click") << false << std::optional<QString>("77") << std::uint64_t(77) << false;
-        QTest::newRow("Ctrl+Shift+N") << true << std::optional<QString>(" 77 ") << std::uint64_t(77) << false;
+        QTest::addColumn<QStringList>("asked");
+        const QString started = QStringLiteral("4242");
+        QTest::newRow("Shift+click")
+            << false << QStringList{"77"} << std::uint64_t(77) << QStringList{started};
+        QTest::newRow("Ctrl+Shift+N")
+            << true << QStringList{" 77 "} << std::uint64_t(77) << QStringList{started};
         QTest::newRow("a large number")
-            << true << std::optional<QString>("18446744073709551615") << std::uint64_t(18446744073709551615ull)
-            << false;
-        QTest::newRow("not a number") << false << std::optional<QString>("x7") << std::uint64_t(0) << true;
-        QTest::newRow("negative") << true << std::optional<QString>("-7") << std::uint64_t(0) << true;
-        QTest::newRow("empty") << true << std::optional<QString>("") << std::uint64_t(0) << true;
-        QTest::newRow("cancelled") << false << std::optional<QString>() << std::uint64_t(0) << false;
+            << true << QStringList{"18446744073709551615"} << std::uint64_t(18446744073709551615ull)
+            << QStringList{started};
+        QTest::newRow("not a number, then one")
+            << false << QStringList{"x7", "7"} << std::uint64_t(7) << QStringList{started, "x7"};
+        QTest::newRow("negative, then cancelled")
+            << true << QStringList{"-7"} << std::uint64_t(0) << QStringList{started, "-7"};
+        QTest::newRow("empty, then cancelled")
+            << true << QStringList{""} << std::uint64_t(0) << QStringList{started, ""};
+        QTest::newRow("cancelled")
+            << false << QStringList{} << std::uint64_t(0) << QStringList{started};
     }
     void ThePlayerNamesTheGalaxy() {
         QFETCH(bool, byShortcut);
-        QFETCH(std::optional<QString>, answer);
+        QFETCH(QStringList, answers);
         QFETCH(std::uint64_t, galaxy);
-        QFETCH(bool, warned);
+        QFETCH(QStringList, asked);
         Window w(4242);
         QVERIFY(QTest::qWaitForWindowActive(&w.Form));
-        w.Answer = answer;
+        w.Answers = answers;
         if (byShortcut)
             QTest::keyClick(&w.Form, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         else
             QTest::mouseClick(w.Form.Button5, Qt::LeftButton, Qt::ShiftModifier);
-        QCOMPARE(w.Questions, 1);
-        QTRY_COMPARE(w.Warnings.size(), warned ? 1 : 0);
+        QCOMPARE(w.Asked, asked);
+        QCOMPARE(w.Warnings.size(), asked.size() - 1);
         if (galaxy == 0) {
             QVERIFY(w.Form.BetweenMissions());
             QCOMPARE(w.Form.windowTitle(), QStringLiteral("Quorvex 3"));
@@ -131,7 +141,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.Form));
         w.NewMission();
         QTest::keyClick(&w.Form, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(w.Questions, 0);
+        QVERIFY(w.Asked.isEmpty());
         w.VerifyPlaysGalaxy(4242);
     }
 };
