@@ -5,8 +5,11 @@
 #include "TForm1.h"
 #include "WindowPlacement.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QShortcut>
+
+#include <utility>
 
 namespace {
 
@@ -61,6 +64,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
+    if (PanelOpening && PanelSliding(PanelOpening)) {
+        HoldKey(*event);
+        return;
+    }
     const auto panels = CommandPanels();
     const bool anyOpen = std::any_of(panels.begin(), panels.end(), [](const RCommandPanel& panel) {
         return panel.Panel->isVisible();
@@ -77,6 +84,34 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         else if (open.Enter)
             open.Enter->click();
     }
+}
+
+// While a Return or Esc waits for its panel to open, the keys typed after it wait behind it.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && !HeldKeys.empty())
+        if (const auto* widget = qobject_cast<QWidget*>(watched);
+            widget && widget->window() == this) {
+            HoldKey(*static_cast<QKeyEvent*>(event));
+            return true;
+        }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::HoldKey(const QKeyEvent& event) {
+    if (HeldKeys.empty())
+        qApp->installEventFilter(this);
+    HeldKeys.emplace_back(static_cast<QKeyEvent*>(event.clone()));
+}
+
+// The keys held while a panel slid open, sent again as if typed now. One of them may open
+// another panel, whose slide then holds those after it.
+void TForm1::ReplayHeldKeys() {
+    if (HeldKeys.empty())
+        return;
+    qApp->removeEventFilter(this);
+    const std::vector<std::unique_ptr<QKeyEvent>> keys = std::exchange(HeldKeys, {});
+    for (const std::unique_ptr<QKeyEvent>& key : keys)
+        QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, key.get());
 }
 
 // A panel takes the keys in its first box as it starts to open, its text ready to be

@@ -135,9 +135,20 @@ void TForm1::Slide(QWidget* panel) {
     auto* slider = new TComPanelSlider(Panel2, PaintBox2, *Layout, SlideStepMilliseconds);
     slider->TargetPanel = panel;
     connect(slider, &QThread::finished, slider, &QObject::deleteLater);
-    if (closing)
+    if (closing) {
         connect(slider, &QThread::finished, this,
                 [this, panel] { FocusClosedPanelsButton(panel); });
+    } else {
+        PanelOpening = panel;
+        // The slide's thread still runs as it says it has finished: the panel counts as
+        // open once it has ended.
+        connect(slider, &QThread::finished, this, [this, panel, slider] {
+            slider->wait();
+            if (PanelOpening == panel)
+                PanelOpening = nullptr;
+            ReplayHeldKeys();
+        });
+    }
     Slides.append(slider);
     slider->Begin();
     slider->start();
@@ -151,6 +162,8 @@ bool TForm1::PanelSliding(const QWidget* panel) const {
 }
 
 bool TForm1::Sliding() const {
+    if (!HeldKeys.empty())
+        return true;
     for (const QPointer<TComPanelSlider>& slider : Slides)
         if (slider && slider->isRunning())
             return true;

@@ -11,6 +11,7 @@
 #include "RQuorvex.h"
 #include "ui_TForm1.h"
 
+#include <QKeyEvent>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -18,6 +19,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class RDesignLayout;
 class TComPanelSlider;
@@ -142,7 +144,7 @@ public:
     };
     std::array<RCommandPanel, 5> CommandPanels() const;
 
-    // True while a panel is sliding.
+    // True while a panel is sliding, or keys typed as it slid open wait for it.
     bool Sliding() const;
     // True while no mission runs: before the first, and after each mission end.
     bool BetweenMissions() const;
@@ -151,6 +153,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -161,6 +164,11 @@ private:
     bool Painted = false;
     bool MissionSaveProblemShown = false;
     QList<QPointer<TComPanelSlider>> Slides;
+    // The panel sliding open, while it slides.
+    QPointer<QWidget> PanelOpening;
+    // A Return or Esc pressed while a panel slid open, and every key after it, in the order
+    // typed: carried out once the panel has opened.
+    std::vector<std::unique_ptr<QKeyEvent>> HeldKeys;
 
     // The caption of TForm1.ui, which names the galaxy once a mission has started.
     QString DesignTitle;
@@ -199,6 +207,8 @@ private:
     // Takes the choice of sound into the button and the game's cues.
     void ShowSoundChoice(bool muted);
     void FocusOpeningPanel(QWidget* panel);
+    void HoldKey(const QKeyEvent& event);
+    void ReplayHeldKeys();
     void FocusClosedPanelsButton(QWidget* panel);
 
     // Closes the other open panels, fills this one if it is about to open, and slides it.

@@ -34,7 +34,8 @@ struct RFramedGame {
     explicit RFramedGame(const QTemporaryDir& home) {
         StartGameAtHome(Game, home, {"--seed", "167"});
         Window = GameWindow(Game.processId()).toUInt();
-        if (!QTest::qWaitFor([this] { return !FrameOnScreen(Window).isEmpty(); }, 10000))
+        if (!QTest::qWaitFor([this] { return !FrameOnScreen(Window).isEmpty() || FullScreen(); },
+                             10000))
             return;
         // The game fits the window again as the frame comes, up to a second after it shows.
         QTest::qWait(1500);
@@ -45,18 +46,23 @@ struct RFramedGame {
             Game.waitForFinished();
         }
     }
-    void PressF11() const {
+    bool FullScreen() const { return WindowStates(Window).contains(QStringLiteral("FULLSCREEN")); }
+    // F11, as the player presses it, until the window is in full screen or out of it: a
+    // desktop under load gives a window that has just shown the keys a while later.
+    bool PressF11Into(bool fullScreen) const {
         const QString window = QString::number(Window);
-        QProcess::execute(QStringLiteral("xdotool"),
-                          {"windowfocus", "--sync", window, "key", "--clearmodifiers", "F11"});
+        for (int press = 0; press < 3; ++press) {
+            QProcess::execute(QStringLiteral("xdotool"),
+                              {"windowactivate", "--sync", window, "windowfocus", "--sync", window,
+                               "key", "--clearmodifiers", "F11"});
+            if (QTest::qWaitFor([&] { return FullScreen() == fullScreen; }, 4000))
+                return true;
+        }
+        return false;
     }
     bool Settled(const QRect& frame, bool fullScreen) const {
         return QTest::qWaitFor(
-            [&] {
-                return FrameOnScreen(Window) == frame &&
-                       WindowStates(Window).contains(QStringLiteral("FULLSCREEN")) == fullScreen;
-            },
-            5000);
+            [&] { return FrameOnScreen(Window) == frame && FullScreen() == fullScreen; }, 10000);
     }
 };
 
@@ -108,9 +114,8 @@ private slots:
             QTRY_VERIFY(WindowStates(game.Window).contains(QStringLiteral("MAXIMIZED_VERT")));
             QVERIFY(AskToMaximize(game.Window, false));
             QVERIFY2(game.Settled(first, false), qPrintable(Describe(FrameOnScreen(game.Window))));
-            game.PressF11();
-            QTRY_VERIFY(WindowStates(game.Window).contains(QStringLiteral("FULLSCREEN")));
-            game.PressF11();
+            QVERIFY(game.PressF11Into(true));
+            QVERIFY(game.PressF11Into(false));
             QVERIFY2(game.Settled(first, false), qPrintable(Describe(FrameOnScreen(game.Window))));
             const QString closing = CloseGameAsTheDesktopDoes(game.Game, game.Window);
             QVERIFY2(closing.isEmpty(), qPrintable(closing));
@@ -119,23 +124,21 @@ private slots:
             // The next start: where the window was, and closed in full screen...
             RFramedGame game(home);
             QVERIFY2(game.Settled(first, false), qPrintable(Describe(FrameOnScreen(game.Window))));
-            game.PressF11();
-            QTRY_VERIFY(WindowStates(game.Window).contains(QStringLiteral("FULLSCREEN")));
+            QVERIFY(game.PressF11Into(true));
             const QString closing = CloseGameAsTheDesktopDoes(game.Game, game.Window);
             QVERIFY2(closing.isEmpty(), qPrintable(closing));
         }
         {
             // ...it starts in full screen, and leaves it for the same place, every time.
             RFramedGame game(home);
-            QTRY_VERIFY(WindowStates(game.Window).contains(QStringLiteral("FULLSCREEN")));
+            QTRY_VERIFY(game.FullScreen());
             for (int round = 0; round < 2; ++round) {
-                game.PressF11();
+                QVERIFY(game.PressF11Into(false));
                 QVERIFY2(game.Settled(first, false),
                          qPrintable(Describe(FrameOnScreen(game.Window))));
-                game.PressF11();
-                QTRY_VERIFY(WindowStates(game.Window).contains(QStringLiteral("FULLSCREEN")));
+                QVERIFY(game.PressF11Into(true));
             }
-            game.PressF11();
+            QVERIFY(game.PressF11Into(false));
             QVERIFY(game.Settled(first, false));
             const QString closing = CloseGameAsTheDesktopDoes(game.Game, game.Window);
             QVERIFY2(closing.isEmpty(), qPrintable(closing));

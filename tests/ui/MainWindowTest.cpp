@@ -323,9 +323,10 @@ private slots:
         QCOMPARE(w.Game.Step, Steps::WaitingForCommand);
     }
 
-    // "Enter" on a panel that is still opening, by Return or by a click: the press is
-    // ignored, the slide ends with the panel open and the buttons back, and nothing runs.
-    void EnterWhileAPanelOpensIsIgnored_data() {
+    // "Enter" on a panel that is still opening: a click is ignored, the slide ends with the
+    // panel open and the buttons back, and nothing runs until the panel takes the press;
+    // two Returns run the command once, after the slide, as one Return on the open panel.
+    void EnterWhileAPanelOpens_data() {
         QTest::addColumn<int>("panel"); // 0 NAV, 1 SHE, 2 PHA, 3 TOR
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("click");
@@ -337,54 +338,66 @@ private slots:
             QTest::addRow("torpedo, %s", press) << 3 << "4" << click;
         }
     }
-    void EnterWhileAPanelOpensIsIgnored() {
+    void EnterWhileAPanelOpens() {
         QFETCH(int, panel);
         QFETCH(QString, typed);
         QFETCH(bool, click);
+        // The command as it runs from its open panel, by one Return.
+        const auto run = [&](Window& w, int slideMilliseconds, int returns) {
+            if (panel == 2)
+                w.SetEnemies({200, 0, 0});
+            QAbstractButton* const buttons[] = {w.Form.BitBtn1, w.Form.BitBtn2, w.Form.BitBtn3,
+                                                w.Form.BitBtn4};
+            QWidget* const panels[] = {w.Form.Panel1, w.Form.Panel4, w.Form.Panel5, w.Form.Panel6};
+            QLineEdit* const edits[] = {w.Form.LabeledEdit1, w.Form.LabeledEdit3,
+                                        w.Form.LabeledEdit4, w.Form.LabeledEdit5};
+            QAbstractButton* const enters[] = {w.Form.Button1, w.Form.Button2, w.Form.Button3,
+                                               w.Form.Button4};
+            w.Random.Add(MoveDraws);
+            w.Random.Add(std::vector<double>(8, 0.5));
+            w.Form.SlideStepMilliseconds = slideMilliseconds;
+            buttons[panel]->click();
+            QVERIFY(QTest::qWaitFor([&] { return panels[panel]->isVisible(); }));
+            QVERIFY(slideMilliseconds == 0 || panels[panel]->x() < 719);
+            edits[panel]->setText(typed);
+            w.Form.LabeledEdit2->setText(QStringLiteral("1"));
+            for (int press = 0; press < returns; ++press) {
+                if (click && slideMilliseconds > 0)
+                    enters[panel]->click();
+                else
+                    QTest::keyClick(edits[panel], Qt::Key_Return);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!w.Form.Sliding(), 5000);
+            QVERIFY(w.Form.Panel2->isEnabled());
+        };
+        Window once;
+        run(once, 0, 1);
+        if (QTest::currentTestFailed())
+            return;
+
         Window w;
-        if (panel == 2)
-            w.SetEnemies({200, 0, 0});
-        QAbstractButton* const buttons[] = {w.Form.BitBtn1, w.Form.BitBtn2, w.Form.BitBtn3,
-                                            w.Form.BitBtn4};
-        QWidget* const panels[] = {w.Form.Panel1, w.Form.Panel4, w.Form.Panel5, w.Form.Panel6};
-        QLineEdit* const edits[] = {w.Form.LabeledEdit1, w.Form.LabeledEdit3, w.Form.LabeledEdit4,
-                                    w.Form.LabeledEdit5};
-        QAbstractButton* const enters[] = {w.Form.Button1, w.Form.Button2, w.Form.Button3,
-                                           w.Form.Button4};
         const QList<RLogData> log = w.Game.Log;
-        const double stardate = w.Game.Stardate;
-        const int torpedoes = w.Game.Torpedoes;
-
         // Slow enough to be caught in the middle of its 59 steps.
-        w.Form.SlideStepMilliseconds = 3;
-        buttons[panel]->click();
-        QVERIFY(QTest::qWaitFor([&] { return panels[panel]->isVisible(); }));
-        QVERIFY(panels[panel]->x() < 719);
-        edits[panel]->setText(typed);
-        w.Form.LabeledEdit2->setText(QStringLiteral("1"));
-        for (int press = 0; press < 2; ++press) {
-            if (click)
-                enters[panel]->click();
-            else
-                QTest::keyClick(edits[panel], Qt::Key_Return);
+        run(w, 3, 2);
+        if (QTest::currentTestFailed())
+            return;
+        QWidget* const panels[] = {w.Form.Panel1, w.Form.Panel4, w.Form.Panel5, w.Form.Panel6};
+        if (!click) {
+            QVERIFY(!panels[panel]->isVisible());
+            QCOMPARE(w.Game.Log, once.Game.Log);
+            return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!w.Form.Sliding(), 5000);
-
         QVERIFY(panels[panel]->isVisible());
         QCOMPARE(panels[panel]->x(), 719);
-        QVERIFY(w.Form.Panel2->isEnabled());
         QCOMPARE(w.Game.Log, log);
-        QCOMPARE(w.Game.Stardate, stardate);
-        QCOMPARE(w.Game.Torpedoes, torpedoes);
-
         // Open, the panel takes the press.
+        QLineEdit* const edits[] = {w.Form.LabeledEdit1, w.Form.LabeledEdit3, w.Form.LabeledEdit4,
+                                    w.Form.LabeledEdit5};
         w.Form.SlideStepMilliseconds = 0;
-        w.Random.Add(MoveDraws);
-        w.Random.Add(std::vector<double>(8, 0.5));
         QTest::keyClick(edits[panel], Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!w.Form.Sliding(), 5000);
         QVERIFY(!panels[panel]->isVisible());
-        QVERIFY(w.Game.Log != log);
+        QCOMPARE(w.Game.Log, once.Game.Log);
     }
 
     // Two quick Returns run one command: the second finds the panel sliding away, or the
@@ -507,7 +520,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(!form.Panel4->isVisible() && !form.Sliding());
         QCOMPARE(form.Game->Shields, 300.0);
-        QCOMPARE(QApplication::focusWidget(), form.BitBtn2);
+        QTRY_COMPARE(QApplication::focusWidget(), form.BitBtn2);
     }
 
     // Every command has a key, named in its tool tip; a panel opened by its key takes the
@@ -610,6 +623,35 @@ private slots:
         w.Random.Add(MoveDraws);
         QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(CountOf(w.Game.Log, QStringLiteral("COURSE : 2.2500, WARP FACTOR : 0.1250")), 1);
+    }
+
+    // A Return or Esc typed at a quick typist's pace while the panel still slides open is
+    // carried out once it has opened, after the keys typed before it: Alt+S, 1200, Return
+    // sets the shields, Alt+S, Esc closes the panel again.
+    void AReturnOrEscTypedWhileAPanelOpensIsCarriedOut_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<double>("shields");
+        QTest::newRow("Return") << "1200" << int(Qt::Key_Return) << 1200.0;
+        QTest::newRow("Esc") << "1200" << int(Qt::Key_Escape) << 0.0;
+    }
+    void AReturnOrEscTypedWhileAPanelOpensIsCarriedOut() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(double, shields);
+        Window w;
+        QApplication::setActiveWindow(&w.Form);
+        QVERIFY(QTest::qWaitForWindowActive(&w.Form));
+        w.Form.SlideStepMilliseconds = 10;
+        constexpr int KeyMilliseconds = 20;
+        QWindow* const window = w.Form.windowHandle();
+        QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+        for (const QChar digit : typed)
+            QTest::keyClick(window, digit.toLatin1(), Qt::NoModifier, KeyMilliseconds);
+        QTest::keyClick(window, Qt::Key(key), Qt::NoModifier, KeyMilliseconds);
+        QVERIFY(w.Form.Sliding());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Form.Sliding() && !w.Form.Panel4->isVisible(), 5000);
+        QCOMPARE(w.Game.Shields, shields);
     }
 
     // A question open over the window takes every key until it is answered: a command's
