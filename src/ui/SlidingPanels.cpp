@@ -141,9 +141,10 @@ void TForm1::Slide(QWidget* panel) {
     } else {
         PanelOpening = panel;
         // The slide's thread still runs as it says it has finished: the panel counts as
-        // open once it has ended.
-        connect(slider, &QThread::finished, this, [this, panel, slider] {
-            slider->wait();
+        // open once it has ended (or once it has been deleted, which it must have ended for).
+        connect(slider, &QThread::finished, this, [this, panel, slide = QPointer(slider)] {
+            if (slide)
+                slide->wait();
             if (PanelOpening == panel)
                 PanelOpening = nullptr;
             ReplayHeldKeys();
