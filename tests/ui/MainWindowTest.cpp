@@ -8,6 +8,7 @@
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -35,6 +36,26 @@ struct Window {
         form.show();
         form.Button5->click();
         return *form.Game;
+    }
+    // The window active, its panels sliding at the game's own pace, and keys typed into it
+    // at a quick typist's 20 ms from key to key: Tab, Return and Esc as '\t', '\n', '\x1b'.
+    QWindow* TypingWindow() {
+        QApplication::setActiveWindow(&Form);
+        if (!QTest::qWaitForWindowActive(&Form))
+            return nullptr;
+        Form.SlideStepMilliseconds = 10;
+        return Form.windowHandle();
+    }
+    static void TypeQuickly(QWindow* window, const QString& keys) {
+        constexpr int KeyMilliseconds = 20;
+        const QHash<QChar, Qt::Key> named = {
+            {u'\t', Qt::Key_Tab}, {u'\n', Qt::Key_Return}, {u'\x1b', Qt::Key_Escape}};
+        for (const QChar key : keys) {
+            if (named.contains(key))
+                QTest::keyClick(window, named[key], Qt::NoModifier, KeyMilliseconds);
+            else
+                QTest::keyClick(window, key.toLatin1(), Qt::NoModifier, KeyMilliseconds);
+        }
     }
     // Presses a button and lets the slides it starts run to their end.
     void Press(QAbstractButton* button) {
@@ -600,19 +621,10 @@ private slots:
     // its boxes in the order typed; the end of the slide leaves them as they are.
     void KeysTypedWhileAPanelOpensAreKept() {
         Window w;
-        QApplication::setActiveWindow(&w.Form);
-        QVERIFY(QTest::qWaitForWindowActive(&w.Form));
-        // The game's own pace of the slide, and a quick typist's 20 ms from key to key.
-        w.Form.SlideStepMilliseconds = 10;
-        constexpr int KeyMilliseconds = 20;
-        QWindow* const window = w.Form.windowHandle();
+        QWindow* const window = w.TypingWindow();
+        QVERIFY(window);
         QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
-        for (const char key : QByteArrayLiteral("2.25\t0.125")) {
-            if (key == '\t')
-                QTest::keyClick(window, Qt::Key_Tab, Qt::NoModifier, KeyMilliseconds);
-            else
-                QTest::keyClick(window, key, Qt::NoModifier, KeyMilliseconds);
-        }
+        Window::TypeQuickly(window, QStringLiteral("2.25\t0.125"));
         QVERIFY(w.Form.Sliding());
         QTRY_VERIFY_WITH_TIMEOUT(!w.Form.Sliding(), 5000);
         QCOMPARE(w.Form.LabeledEdit1->text(), QStringLiteral("2.25"));
@@ -630,25 +642,18 @@ private slots:
     // sets the shields, Alt+S, Esc closes the panel again.
     void AReturnOrEscTypedWhileAPanelOpensIsCarriedOut_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("key");
         QTest::addColumn<double>("shields");
-        QTest::newRow("Return") << "1200" << int(Qt::Key_Return) << 1200.0;
-        QTest::newRow("Esc") << "1200" << int(Qt::Key_Escape) << 0.0;
+        QTest::newRow("Return") << "1200\n" << 1200.0;
+        QTest::newRow("Esc") << "1200\x1b" << 0.0;
     }
     void AReturnOrEscTypedWhileAPanelOpensIsCarriedOut() {
         QFETCH(QString, typed);
-        QFETCH(int, key);
         QFETCH(double, shields);
         Window w;
-        QApplication::setActiveWindow(&w.Form);
-        QVERIFY(QTest::qWaitForWindowActive(&w.Form));
-        w.Form.SlideStepMilliseconds = 10;
-        constexpr int KeyMilliseconds = 20;
-        QWindow* const window = w.Form.windowHandle();
+        QWindow* const window = w.TypingWindow();
+        QVERIFY(window);
         QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
-        for (const QChar digit : typed)
-            QTest::keyClick(window, digit.toLatin1(), Qt::NoModifier, KeyMilliseconds);
-        QTest::keyClick(window, Qt::Key(key), Qt::NoModifier, KeyMilliseconds);
+        Window::TypeQuickly(window, typed);
         QVERIFY(w.Form.Sliding());
         QTRY_VERIFY_WITH_TIMEOUT(!w.Form.Sliding() && !w.Form.Panel4->isVisible(), 5000);
         QCOMPARE(w.Game.Shields, shields);
