@@ -121,6 +121,8 @@ bool RSimDriver::Execute(const QString& line) {
         New();
     else if (word == u"debug")
         Debug();
+    else if (word == u"abandon")
+        Abandon();
     else if (word == u"com")
         LibraryComputer();
     else if (word == u"state")
@@ -154,6 +156,12 @@ void RSimDriver::New() {
 void RSimDriver::Debug() {
     if (MissionInProgress())
         Game.Debug();
+}
+
+// The player leaves the mission, as the window's "Abandon this mission?" answered yes.
+void RSimDriver::Abandon() {
+    if (MissionInProgress())
+        Game.AbandonMission();
 }
 
 // A command whose button the window has disabled is refused, as the window refuses the

@@ -44,6 +44,7 @@ private:
 
     void New();
     void Debug();
+    void Abandon();
     void Shields(const QString& typed);
     bool Navigation(const QString& typed);
     void Phasers(const QString& typed);

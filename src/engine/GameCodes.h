@@ -27,6 +27,8 @@ constexpr int ShipDestroyed = -2;
 // The mission failed with the ship intact: out of time, stranded, relieved of command.
 constexpr int MissionFailed = -3;
 constexpr int MissionWon = -4;
+// The player left the mission; it is not counted.
+constexpr int Abandoned = -5;
 } // namespace Steps
 
 // The ship's devices, by their index into DeviceDamage and DeviceNames.

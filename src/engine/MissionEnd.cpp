@@ -85,8 +85,18 @@ void RQuorvex::EndMission() {
     Host.SaveMissionRecords();
     if (Step == Steps::MissionWon)
         Host.ShowRatingWindow();
+    ReturnBetweenMissions();
+}
 
-    // Back to the between-missions state: no commands, empty side screens, an empty sector view.
+// The player gives the mission up: nothing is reported, rated, counted or written.
+void RQuorvex::AbandonMission() {
+    Step = Steps::Abandoned;
+    Host.SendSoundState(SoundStates::Silence);
+    ReturnBetweenMissions();
+}
+
+// No commands, empty side screens, an empty sector view, and the career so far.
+void RQuorvex::ReturnBetweenMissions() {
     for (RCommandButton button : {RCommandButton::Nav, RCommandButton::She, RCommandButton::Pha,
                                   RCommandButton::Tor, RCommandButton::Com})
         EnableCommand(button, false);

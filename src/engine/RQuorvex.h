@@ -43,6 +43,14 @@ struct RShieldPanel {
     QString Units;           // the box: the shield energy now, in whole units
 };
 
+// What a click on a sector of the sector view offers: the panel to open and the course
+// and warp factor to fill in (no warp factor for the torpedo panel).
+struct RSectorOrder {
+    RCommandButton Panel = RCommandButton::Nav;
+    QString Course;
+    QString Warp;
+};
+
 // What the library computer's pages show when its panel opens.
 struct RLibraryComputerPages {
     QString StatusReport;           // the STA page
@@ -145,6 +153,9 @@ public:
     void EndMission();
     // The hidden "Debug" button: the mission is won on the spot.
     void Debug();
+    // The player leaves the mission while it waits for a command: the window returns to its
+    // between-missions state and the career stays as it was.
+    void AbandonMission();
     // Empties the sector view, or fills it, the alert line and the status screen with the
     // instructions' sample quadrant.
     void ShowSampleScan(bool withSample);
@@ -223,6 +234,12 @@ public:
     void AcceptTorpedoRow(const QString& row);
     void AcceptStarbaseCourse(const QString& starbaseNavigation);
     QString AcceptGalacticCourse(const QString& rowText, const QString& colText);
+    // A click on the sector at row and col (1 to 8) while the game waits for a command: a
+    // torpedo at an enemy ship, or a move there, stopping beside anything that stands there,
+    // with courses as the library computer computes them. None for the ship's own sector, a
+    // thing beside the ship that no torpedo can reach, or a disabled command. Takes no time
+    // and draws nothing.
+    std::optional<RSectorOrder> SectorOrder(int row, int col) const;
 
     // The mission as bytes, while it waits for a command (empty otherwise): every field the
     // next commands depend on, the random source and what the window shows.
@@ -268,4 +285,5 @@ private:
     void RepairInFlight(double warp);
     void RandomDeviceEvent();
     void ShowExplosion(int row, int col);
+    void ReturnBetweenMissions();
 };

@@ -55,7 +55,6 @@ void RCuePlayer::Prepare() {
 void RCuePlayer::OpenStream() {
     Sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), PlayerFormat());
     Sink->setBufferSize(PlayerRate * PlayerFrameBytes * StreamMilliseconds / 1000);
-    Sink->setVolume(Volume());
     Sink->start(&Source);
     Streaming = Sink->error() == QAudio::NoError && Sink->state() != QAudio::StoppedState;
     PlayedOutCheck = std::make_unique<QTimer>();
@@ -89,20 +88,17 @@ void RCuePlayer::GoOnAfterPause() {
         Sink->resume();
 }
 
-qreal RCuePlayer::Volume() const {
-    // The cues are made at the loudness they are meant to be heard at.
-    return Muted ? 0.0 : 1.0;
-}
-
+// The stream's volume is left alone: turned down at once it clicked, and turned up again
+// it went on with the rest of the cue.
 void RCuePlayer::SetMuted(bool muted) {
     Muted = muted;
-    QMetaObject::invokeMethod(&AudioContext, [this] {
-        if (Sink)
-            Sink->setVolume(Volume());
-    });
+    if (muted)
+        Stop();
 }
 
 void RCuePlayer::Start(const RCueWave& sound, bool looped) {
+    if (Muted)
+        return;
     Prepare();
     Source.Start(sound, looped);
     QMetaObject::invokeMethod(&AudioContext, [this] { GoOnAfterPause(); });
@@ -121,10 +117,12 @@ void RCuePlayer::Stop() {
 }
 
 void RCuePlayer::Purge(int cue) {
+    // A muted purge plays nothing, so nothing need be waited for.
+    if (Muted)
+        return;
     const RCueWave sound = CueWave(cue);
     Start(sound, false);
-    // Nobody hears a muted purge's cue, so nobody need wait for it.
-    if (!Streaming || Muted)
+    if (!Streaming)
         return;
     const qsizetype milliseconds = sound.FrameCount() * 1000 / PlayerRate;
     Source.WaitForEnd(static_cast<int>(milliseconds) + PurgeGraceMilliseconds);

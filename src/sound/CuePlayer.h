@@ -29,7 +29,8 @@ public:
     // from where it lies in the program, and nothing of it is kept once it has played.
     void Prepare();
 
-    // Turns the stream's volume down to nothing, or back up; takes effect at once.
+    // Muting fades out what plays and forgets it, and plays nothing until unmuted: a cue
+    // cut off by muting never comes back half-heard.
     void SetMuted(bool muted);
 
     void Play(int cue) override;
@@ -48,11 +49,10 @@ private:
     RCueSource Source;
     // Whether the audio stream runs; until it is known, nothing waits for a sound.
     std::atomic<bool> Streaming = false;
-    std::atomic<bool> Muted = false;
+    bool Muted = false;
 
     void Start(const RCueWave& sound, bool looped);
     void OpenStream();
     void PauseOncePlayedOut();
     void GoOnAfterPause();
-    qreal Volume() const;
 };

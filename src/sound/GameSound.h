@@ -16,7 +16,8 @@ public:
     virtual RCueOutput& Cues() = 0;
     // Readies the cues off the window's thread.
     virtual void PrepareCues() = 0;
-    // Silences this process's cues, the one playing included, or lets them sound again.
+    // Silences this process's cues, fading out and forgetting the one playing, or lets the
+    // next ones sound again.
     virtual void MuteCues(bool muted) = 0;
     // Starts the sound server of this game; its process id, or -1.
     virtual qint64 StartServer() = 0;

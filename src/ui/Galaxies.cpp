@@ -44,6 +44,10 @@ void TForm1::StartMission(std::optional<std::uint64_t> galaxy) {
         Random.StartGalaxy(*galaxy);
     ShowGalaxy();
     MissionStarted = true;
+    // The library computer's galactic course was the last mission's, from where its ship was.
+    Edit1->clear();
+    Edit2->clear();
+    Label16->clear();
     Game->NewMission();
     KeepMission();
     // "New Mission" has hidden itself: the keys go to the first command, not to whatever

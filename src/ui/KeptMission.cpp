@@ -9,12 +9,20 @@
 void TForm1::KeepMissionIn(const QString& path) {
     MissionSave = std::make_unique<RMissionSave>(path);
     // A second copy of the game starts fresh and leaves the first one's save alone.
-    if (!MissionSave->Claim())
+    if (!MissionSave->Claim()) {
         MissionSave.reset();
+        MissionKeptElsewhere = true;
+    }
 }
 
-// A save that cannot be resumed is set aside with one message, and a fresh game waits.
+// A save that cannot be resumed is set aside with one message, and a fresh game waits. A
+// second copy says that it keeps nothing, or its player would lose a mission unawares.
 void TForm1::ResumeKeptMission() {
+    if (MissionKeptElsewhere)
+        QMessageBox::information(
+            this, QStringLiteral("Quorvex"),
+            QStringLiteral("Another copy of Quorvex is running and keeps the mission in progress. "
+                           "A mission played in this window is not kept when it closes."));
     if (!MissionSave)
         return;
     const RMissionSaveRead read = MissionSave->Read();
@@ -39,4 +47,23 @@ void TForm1::KeepMission() {
     // Told once: a full disk would otherwise ask after every command.
     if (!problem.isEmpty() && !std::exchange(MissionSaveProblemShown, true))
         QMessageBox::warning(this, QStringLiteral("Quorvex"), problem);
+}
+
+// The way out of a kept mission, which would otherwise come back at every start: uncounted,
+// as closing the game left a mission before missions were kept.
+void TForm1::AskToAbandonMission() {
+    if (BetweenMissions() || Game->Step != Steps::WaitingForCommand || Sliding())
+        return;
+    if (QMessageBox::question(this, QStringLiteral("Quorvex"),
+                              QStringLiteral("Abandon this mission?"),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    for (const RCommandPanel& open : CommandPanels())
+        if (open.Panel->isVisible())
+            open.Opener->click();
+    Game->AbandonMission();
+    if (MissionSave)
+        if (const QString problem = MissionSave->Remove(); !problem.isEmpty())
+            QMessageBox::warning(this, QStringLiteral("Quorvex"), problem);
+    Button5->setFocus(Qt::OtherFocusReason);
 }

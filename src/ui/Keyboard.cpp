@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "MuteKey.h"
 #include "ShortcutClick.h"
 #include "TForm1.h"
 #include "WindowPlacement.h"
@@ -30,17 +31,26 @@ void TForm1::SetUpKeyboard() {
     SetKey(BitBtn2, QKeySequence(Qt::ALT | Qt::Key_S), QStringLiteral("Shields"));
     SetKey(BitBtn3, QKeySequence(Qt::ALT | Qt::Key_P), QStringLiteral("Phasers"));
     SetKey(BitBtn4, QKeySequence(Qt::ALT | Qt::Key_T), QStringLiteral("Photon torpedoes"));
-    SetKey(BitBtn5, QKeySequence(Qt::ALT | Qt::Key_C), QStringLiteral("Library computer"));
+    SetKey(BitBtn5, QKeySequence(Qt::ALT | Qt::Key_C),
+           QStringLiteral("Library computer; Ctrl+Tab and Ctrl+Shift+Tab turn its pages"));
     SetKey(SpeedButton1, QKeySequence(Qt::ALT | Qt::Key_L), QStringLiteral("Captain's log"));
     SetKey(Button5, QKeySequence::New,
-           QStringLiteral("Start a new mission; with Shift, in a galaxy you name"));
+           QStringLiteral("Start a new mission; with Shift (Ctrl+Shift+N), in a galaxy you name. "
+                          "During a mission the same keys abandon it"));
+    // During a mission "New Mission" is hidden, and its keys offer to abandon the mission.
+    AbandonKey = new QShortcut(QKeySequence::New, this);
+    AbandonKey->setEnabled(false);
+    connect(AbandonKey, &QShortcut::activated, this, &TForm1::AskToAbandonMission);
     auto* const namedGalaxy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), this);
     connect(namedGalaxy, &QShortcut::activated, this, [this] {
         if (BetweenMissions())
             AskForGalaxy();
+        else
+            AskToAbandonMission();
     });
     SetKey(Button6, QKeySequence(Qt::Key_F1), QStringLiteral("Explain the game, page by page"));
     SetKey(SoundButton, QKeySequence(Qt::ALT | Qt::Key_M), QStringLiteral("Sound on or off"));
+    new RMuteKey(*SoundButton);
 
     const QList<QWidget*> order = {
         Button5,      Button6,      BitBtn1,      BitBtn2,      BitBtn3,     BitBtn4,      BitBtn5,

@@ -5,9 +5,9 @@
 #include "TForm5.h"
 
 // The rating and log of the won mission, until the player clicks the window away. The
-// player's mute key works over it, the rating music being long.
+// player's mute key and button work over it, the rating music being long.
 void TForm1::ShowRatingWindow() {
     TForm5 window(*Game, Sound.Cues(), *this);
-    window.LetThrough(SoundButton->shortcut());
+    window.LetThrough(*SoundButton);
     window.exec();
 }

@@ -7,7 +7,10 @@
 #include "Pictures.h"
 #include "SectorViewAccessible.h"
 
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -77,6 +80,42 @@ QRgb GlowColour(double shields) {
 
 RSectorView::RSectorView(QWidget* parent) : QWidget(parent) {
     InstallSectorViewAccessibility();
+}
+
+std::pair<int, int> RSectorView::SectorAt(QPoint point) const {
+    const int row = std::clamp(point.y() * 8 / std::max(height(), 1), 0, 7) + 1;
+    const int col = std::clamp(point.x() * 8 / std::max(width(), 1), 0, 7) + 1;
+    return {row, col};
+}
+
+QRect RSectorView::SectorRect(int row, int col) const {
+    const int left = width() * (col - 1) / 8;
+    const int top = height() * (row - 1) / 8;
+    return QRect(left, top, width() * col / 8 - left, height() * row / 8 - top);
+}
+
+// The tip names the sector under the mouse and what stands there, and follows the mouse
+// from sector to sector.
+bool RSectorView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (!Shown) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const auto [row, col] = SectorAt(help->pos());
+    QToolTip::showText(help->globalPos(), SectorText(row, col), this, SectorRect(row, col));
+    return true;
+}
+
+void RSectorView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()) ||
+        !SectorClicked)
+        return;
+    const auto [row, col] = SectorAt(event->position().toPoint());
+    SectorClicked(row, col);
 }
 
 void RSectorView::PreparePictures() {

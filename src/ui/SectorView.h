@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 // The sector view: the current quadrant as an 8 x 8 grid of pictures on black, with the
@@ -47,9 +48,16 @@ public:
     // the enemy ships, starbases, stars, a torpedo and explosions, each kind row by row,
     // as "GRESSIK AT SECTOR 2,7". Empty while the view shows nothing.
     QString ContentsText() const;
+    // What the mouse finds at a sector (row and column 1 to 8): "SECTOR 4,7: GRESSIK", or the
+    // sector alone where nothing stands.
+    QString SectorText(int row, int col) const;
+    // Told of a left click on a sector, by its row and column 1 to 8.
+    std::function<void(int row, int col)> SectorClicked;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // Composed afresh on every paint, in device pixels, then drawn in one go.
@@ -66,6 +74,9 @@ private:
     friend class RSectorViewAccessible; // notes the text it hands out
 
     QSize DeviceSize() const;
+    // The sector under a point of the view, row and column 1 to 8, and its square.
+    std::pair<int, int> SectorAt(QPoint point) const;
+    QRect SectorRect(int row, int col) const;
     void Compose();
     void DrawSector(int code, int x, int y);
     void AnnounceContents();

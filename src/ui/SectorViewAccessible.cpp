@@ -27,6 +27,14 @@ constexpr std::array<RSectorThing, 6> SectorThings{
      {SectorContents::Torpedo, SectorContents::Torpedo, "TORPEDO"},
      {SectorContents::FirstExplosionFrame, SectorContents::LastExplosionFrame, "EXPLOSION"}}};
 
+// The word of what a sector code shows; null for an empty sector.
+const char* WordFor(int code) {
+    for (const RSectorThing& thing : SectorThings)
+        if (code >= thing.First && code <= thing.Last)
+            return thing.Word;
+    return nullptr;
+}
+
 QAccessibleInterface* SectorViewInterface(const QString&, QObject* object) {
     if (auto* view = dynamic_cast<RSectorView*>(object))
         return new RSectorViewAccessible(view);
@@ -85,6 +93,14 @@ void InstallSectorViewAccessibility() {
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+QString RSectorView::SectorText(int row, int col) const {
+    QString text = QStringLiteral("SECTOR %1,%2").arg(row).arg(col);
+    if (Shown && Codes)
+        if (const char* word = WordFor((*Codes)[row - 1][col - 1]))
+            text += QStringLiteral(": ") + QLatin1String(word);
+    return text;
 }
 
 QString RSectorView::ContentsText() const {

@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTimer>
 
@@ -76,6 +77,18 @@ void TForm1::ConnectControls() {
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
     connect(new RClickFilter(Image1), &RClickFilter::Clicked, this, &TForm1::Image1Click);
+    PaintBox1->SectorClicked = [this](int row, int col) { PaintBox1Click(row, col); };
+    // A course clicked on a dial goes into the box beside it; the keys go on to what is
+    // still to be typed.
+    NavigationCourseDial->CourseChosen = [this](int course) {
+        LabeledEdit1->setText(QString::number(course));
+        LabeledEdit2->setFocus(Qt::OtherFocusReason);
+        LabeledEdit2->selectAll();
+    };
+    TorpedoCourseDial->CourseChosen = [this](int course) {
+        LabeledEdit5->setText(QString::number(course));
+        LabeledEdit5->setFocus(Qt::OtherFocusReason);
+    };
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -289,6 +302,7 @@ void TForm1::SetNavGlyphDamaged(bool damaged) {
 void TForm1::ShowBetweenMissionButtons(bool shown) {
     Button5->setVisible(shown);
     Button6->setVisible(shown);
+    AbandonKey->setEnabled(!shown);
 }
 
 // "New Mission" shows exactly while no mission runs.

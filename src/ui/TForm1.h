@@ -24,6 +24,7 @@
 class RDesignLayout;
 class TComPanelSlider;
 class QLabel;
+class QShortcut;
 class QToolButton;
 
 // The main window: the character-cell screens around the sector view, the bottom panel
@@ -119,6 +120,8 @@ public:
     // Asks for a galaxy number and starts a mission there, to replay a galaxy or take on
     // one a friend names.
     void AskForGalaxy();
+    // Asks whether to leave the mission in progress; yes ends it uncounted and removes its save.
+    void AskToAbandonMission();
     // "Explain Instructions": the next page of the walkthrough.
     void Button6Click();
     // "Debug": wins the mission on the spot and ends the program.
@@ -128,6 +131,10 @@ public:
     void SpeedButton2Click();
     void SpeedButton3Click();
     void SpeedButton1Click();
+    // A click on the sector at row and col (1 to 8) of the sector view, while no panel is
+    // open: the torpedo panel aimed at an enemy ship, or the navigation panel set for a move
+    // there.
+    void PaintBox1Click(int row, int col);
     // The small title picture opens the title window.
     void Image1Click();
     // Turns every sound of the game off or on again, and remembers the choice.
@@ -163,6 +170,8 @@ private:
     bool StartedUp = false;
     bool Painted = false;
     bool MissionSaveProblemShown = false;
+    // Another copy of the game claimed the save first: this one keeps no mission.
+    bool MissionKeptElsewhere = false;
     QList<QPointer<TComPanelSlider>> Slides;
     // The panel sliding open, while it slides.
     QPointer<QWidget> PanelOpening;
@@ -170,6 +179,8 @@ private:
     // typed: carried out once the panel has opened.
     std::vector<std::unique_ptr<QKeyEvent>> HeldKeys;
 
+    // Ctrl+N during a mission, while "New Mission" and its key are hidden.
+    QShortcut* AbandonKey = nullptr;
     // The caption of TForm1.ui, which names the galaxy once a mission has started.
     QString DesignTitle;
     // Whether a mission has started since the window opened.

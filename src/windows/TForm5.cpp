@@ -8,6 +8,7 @@
 #include "RQuorvex.h"
 #include "TextFormat.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QEventLoop>
 #include <QGraphicsOpacityEffect>
@@ -124,8 +125,20 @@ void TForm5::exec() {
         focused->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm5::LetThrough(const QKeySequence& key) {
-    KeysLetThrough.append(key);
+void TForm5::LetThrough(QAbstractButton& control) {
+    ControlsLetThrough.append(&control);
+    // The control and what holds it may move as the window is resized.
+    for (QWidget* moving = &control; moving && moving != parentWidget();
+         moving = moving->parentWidget())
+        moving->installEventFilter(this);
+}
+
+void TForm5::MakeHoles() {
+    QRegion shown(rect());
+    for (const QPointer<QAbstractButton>& control : ControlsLetThrough)
+        if (control && control->isVisible())
+            shown -= QRect(control->mapTo(parentWidget(), QPoint()), control->size());
+    setMask(shown);
 }
 
 // Every key comes here first, so that none but the keys let through reaches a shortcut of
@@ -133,18 +146,24 @@ void TForm5::LetThrough(const QKeySequence& key) {
 bool TForm5::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        if (KeysLetThrough.contains(pressed))
-            return QWidget::event(event);
+        for (const QPointer<QAbstractButton>& control : ControlsLetThrough)
+            if (control && control->shortcut() == pressed)
+                return QWidget::event(event);
         event->accept();
         return true;
     }
     return QWidget::event(event);
 }
 
-// The layer keeps covering the main window as the player resizes it.
+// The layer keeps covering the main window as the player resizes it, with its holes over
+// the controls let through wherever they go.
 bool TForm5::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
-        setGeometry(parentWidget()->rect());
+    const bool moved = event->type() == QEvent::Resize || event->type() == QEvent::Move;
+    if (moved && isVisible()) {
+        if (watched == parentWidget())
+            setGeometry(parentWidget()->rect());
+        MakeHoles();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -182,6 +201,7 @@ void TForm5::keyPressEvent(QKeyEvent* event) {
 // The layer takes the main window's size; the log starts just below its bottom.
 void TForm5::FormShow() {
     setGeometry(parentWidget()->rect());
+    MakeHoles();
     Sound.Play(Cues::RatingMusic);
     Label2->setText(Fmt("%d pt", Game.Rating));
     Label1->setText(LogText(Game.Log));

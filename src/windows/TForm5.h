@@ -3,10 +3,11 @@
 
 #pragma once
 
-#include <QKeySequence>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
+class QAbstractButton;
 class QLabel;
 class QTimer;
 class RCueOutput;
@@ -21,7 +22,7 @@ class RQuorvex;
 // The layer lies inside the main window rather than in a window of its own: neither a
 // window's opacity nor its place is in a Wayland client's hands, and a compositor showed
 // such a window opaque or beside the main window. While it shows it takes every click and
-// key of the main window, as a modal window would.
+// key of the main window, as a modal window would, but for the controls let through.
 class TForm5 : public QWidget {
     Q_OBJECT
 
@@ -31,8 +32,9 @@ public:
 
     // Shows the layer and returns once it has closed.
     void exec();
-    // Lets key through to the main window's shortcuts while the layer shows.
-    void LetThrough(const QKeySequence& key);
+    // Leaves control of the main window in reach while the layer shows: its key goes
+    // through, and the layer has a hole over it, where it shows as it is and takes clicks.
+    void LetThrough(QAbstractButton& control);
 
     QLabel* Label1; // the scrolling captain's log
     QLabel* Label2; // the rating
@@ -58,8 +60,9 @@ protected:
 private:
     const RQuorvex& Game;
     RCueOutput& Sound;
-    QList<QKeySequence> KeysLetThrough;
+    QList<QPointer<QAbstractButton>> ControlsLetThrough;
 
     void FormShow();
     void FormClose();
+    void MakeHoles();
 };

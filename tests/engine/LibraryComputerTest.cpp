@@ -323,6 +323,100 @@ private slots:
         QTest::newRow("own quadrant, padded") << " +4"
                                               << "04 ";
     }
+    // A click on the sector view offers what the player would type: a torpedo at an enemy
+    // ship while the tubes work, else a move there, ending beside whatever stands there.
+    void SectorOrders_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("standing"); // what is put there: "+++", " * " or nothing
+        QTest::addColumn<bool>("tubesWork");
+        QTest::addColumn<int>("panel"); // -1: no order
+        QTest::addColumn<QString>("course");
+        QTest::addColumn<QString>("warp");
+        const int nav = static_cast<int>(RCommandButton::Nav);
+        const int tor = static_cast<int>(RCommandButton::Tor);
+        QTest::newRow("empty, three right") << 4 << 7 << "" << true << nav << "1.000"
+                                            << "0.375";
+        QTest::newRow("empty, up and right") << 1 << 7 << "" << true << nav << "2.000"
+                                             << "0.375";
+        QTest::newRow("empty, off the diagonal") << 8 << 3 << "" << true << nav << "6.750"
+                                                 << "0.500";
+        QTest::newRow("enemy") << 2 << 5 << "+++" << true << tor << "2.500"
+                               << "";
+        QTest::newRow("enemy beside") << 4 << 5 << "+++" << true << tor << "1.000"
+                                      << "";
+        QTest::newRow("enemy, tubes damaged") << 4 << 8 << "+++" << false << nav << "1.000"
+                                              << "0.375";
+        QTest::newRow("star") << 8 << 4 << " * " << true << nav << "7.000"
+                              << "0.375";
+        QTest::newRow("star beside") << 5 << 5 << " * " << true << -1 << ""
+                                     << "";
+        QTest::newRow("enemy beside, tubes damaged") << 3 << 3 << "+++" << false << -1 << ""
+                                                     << "";
+        QTest::newRow("the ship itself") << 4 << 4 << "" << true << -1 << ""
+                                         << "";
+    }
+    void SectorOrders() {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(QString, standing);
+        QFETCH(bool, tubesWork);
+        QFETCH(int, panel);
+        QFETCH(QString, course);
+        QFETCH(QString, warp);
+        QuietMission f;
+        f.ClearQuadrant(4, 4);
+        if (standing == u"+++")
+            f.AddGressik(0, row, col, 200);
+        else if (!standing.isEmpty())
+            f.Game.InsertAtSector(row, col, standing);
+        if (!tubesWork) {
+            f.Game.DeviceDamage[Devices::PhotonTubes] = -1;
+            QVERIFY(f.Game.ShieldEnter(QStringLiteral("0")));
+            QVERIFY(!f.Game.CommandEnabled(RCommandButton::Tor));
+        }
+        const QByteArray mission = f.Game.SavedMission();
+        const std::optional<RSectorOrder> order = f.Game.SectorOrder(row, col);
+        QCOMPARE(order.has_value(), panel >= 0);
+        // No time passes and nothing is drawn or changed.
+        QCOMPARE(f.Game.SavedMission(), mission);
+        if (!order)
+            return;
+        QCOMPARE(static_cast<int>(order->Panel), panel);
+        QCOMPARE(order->Course, course);
+        QCOMPARE(order->Warp, warp);
+    }
+
+    // The move a click offers lands on the sector clicked, or beside what stands there,
+    // from anywhere in the quadrant to anywhere, without a crew report of bad navigation.
+    void SectorOrdersReachTheirSector() {
+        for (int row = 1; row <= 8; ++row) {
+            for (int col = 1; col <= 8; ++col) {
+                for (const bool occupied : {false, true}) {
+                    QuietMission f;
+                    f.ClearQuadrant(3, 6);
+                    if (occupied)
+                        f.Game.InsertAtSector(row, col, QStringLiteral(" * "));
+                    const std::optional<RSectorOrder> order = f.Game.SectorOrder(row, col);
+                    const int away = std::max(std::abs(row - 3), std::abs(col - 6));
+                    const QByteArray where = QByteArray::number(row) + "," +
+                                             QByteArray::number(col) +
+                                             (occupied ? " occupied" : " empty");
+                    QVERIFY2(order.has_value() == (away > (occupied ? 1 : 0)), where);
+                    if (!order)
+                        continue;
+                    f.AddDraws({0.9}); // no device event on the way
+                    const qsizetype before = f.Lines.size();
+                    QVERIFY2(f.Game.NavigationEnter(order->Course, order->Warp), where);
+                    QVERIFY2(!f.LinesFrom(before).join(u'\n').contains(u"BAD NAVIGATION"), where);
+                    const int landedAway = std::max(std::abs(f.Game.SectorRow - row),
+                                                    std::abs(f.Game.SectorCol - col));
+                    QVERIFY2(landedAway == (occupied ? 1 : 0), where);
+                }
+            }
+        }
+    }
+
     void GalacticCourseRefusals() {
         QFETCH(QString, rowText);
         QFETCH(QString, colText);

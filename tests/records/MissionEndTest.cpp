@@ -244,6 +244,34 @@ private slots:
         QCOMPARE(f.Host.RatingWindowsShown, shown);
     }
 
+    // An abandoned mission writes nothing and counts nothing: only the sound stops and the
+    // window returns to its between-missions state.
+    void AbandonedMissionLeavesTheCareerAlone() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        EndingMission f;
+        f.Game.MessageScreen = &f.Host.Message;
+        f.Game.DocumentsFolder = folder.path() + u'/';
+        RCareerRecord career(f.Game.DocumentsFolder);
+        f.Host.Career = &career;
+        SetCareer(f.Game, {4, 2, 1012, 1, 0, 1, 1857});
+        f.Host.SoundStates.clear();
+        const qsizetype lines = f.Lines.size();
+        f.Game.AbandonMission();
+
+        QCOMPARE(f.LinesFrom(lines), QStringList());
+        QCOMPARE(CareerOf(f.Game), (Career{4, 2, 1012, 1, 0, 1, 1857}));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(f.Host.SoundStates, QList<int>{-1});
+        QCOMPARE(f.Host.RatingWindowsShown, 0);
+        QVERIFY(f.Game.Step < 0);
+        QVERIFY(f.Host.BetweenMissionButtonsShown);
+        for (const auto& [button, enabled] : f.Host.ButtonEnabled)
+            QVERIFY(!enabled);
+        QVERIFY(f.Host.Status.RowText(0).trimmed().isEmpty());
+        QCOMPARE(f.Host.Message.RowText(2).trimmed(), QStringLiteral("4 MISSIONS (2 COMPLETED)"));
+    }
+
     void DebugWinsAtOnce() {
         EndingMission f;
         f.Game.GressiksAtStart = 1;

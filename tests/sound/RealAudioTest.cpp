@@ -194,35 +194,60 @@ private slots:
         QCOMPARE(gaps, 0);
     }
 
-    // A muted player's cues reach the output as silence, the one playing included, and
-    // sound again once it is unmuted.
-    void AMutedPlayerIsSilent() {
+    // Muting fades the cue that plays out, without a click, and forgets it: a cue played
+    // while muted is never heard, unmuting brings neither back, and the next cue sounds.
+    void MutingFadesTheCueAndForgetsIt() {
         RCuePlayer player;
         player.Prepare();
         QTest::qWait(300);
         Sink->StartRecording();
         QTest::qWait(200);
-        player.Loop(Cues::ShipHumLoop);
-        QTest::qWait(600);
+        player.Play(Cues::Explosion); // 2 s of loud noise
+        QTest::qWait(400);
         player.SetMuted(true);
         QTest::qWait(300);
         player.Play(Cues::PhaserShot);
-        QTest::qWait(700);
+        QTest::qWait(300);
         player.SetMuted(false);
-        QTest::qWait(500);
-        const QList<double> levels = LevelsPerWindow(Sink->StopRecording(), Window);
+        QTest::qWait(700);
+        player.Play(Cues::Acknowledge);
+        QTest::qWait(600);
+        const QList<qint16> samples = Sink->StopRecording();
+        const QList<double> levels = LevelsPerWindow(samples, Window);
         const auto [first, last] = LoudSpan(levels, Audible);
-        QVERIFY2(first >= 0, "nothing arrived before the muting");
-        const auto quiet = [&](int from, int to) {
-            return std::all_of(levels.begin() + from, levels.begin() + to,
-                               [](double level) { return level < Audible; });
-        };
-        // Muted from about 800 ms to 1800 ms after the recording began: allow for the
-        // stream's buffer at either end.
-        const int mutedFrom = 1000 / Window, mutedTo = 1700 / Window;
-        QVERIFY(levels.size() > mutedTo);
-        QVERIFY2(quiet(mutedFrom, mutedTo), "a muted cue sounded");
-        QVERIFY2(last > mutedTo, "the phaser shot did not sound again after unmuting");
+        QVERIFY2(first >= 0, "nothing arrived");
+        // The explosion ends within a stream's length of the muting, about 600 ms in.
+        int end = first;
+        while (end < levels.size() && levels[end] >= Audible)
+            ++end;
+        QVERIFY2(end * Window < 900, qPrintable(QString::number(end * Window)));
+
+        // Faded: millisecond by millisecond the explosion dies away over several steps; a
+        // cut at full level falls from the noise's level to nothing from one to the next.
+        constexpr qsizetype PerMillisecond = RecordRate / 1000;
+        qsizetype lastSounding = qsizetype(end) * Window * PerMillisecond;
+        while (lastSounding > 0 && std::abs(samples[lastSounding]) < 104) // -50 dBFS
+            --lastSounding;
+        QList<int> peaks; // of each millisecond, from 30 ms before the last sound
+        for (qsizetype from = lastSounding - 30 * PerMillisecond; from <= lastSounding;
+             from += PerMillisecond) {
+            int peak = 0;
+            for (qsizetype i = from; i < from + PerMillisecond; ++i)
+                peak = std::max(peak, std::abs(int(samples[i])));
+            peaks.append(peak);
+        }
+        QList<int> before = peaks.mid(0, 20);
+        std::sort(before.begin(), before.end());
+        const int level = before[10];
+        int steepest = 0;
+        for (qsizetype i = 1; i < peaks.size(); ++i)
+            steepest = std::max(steepest, peaks[i - 1] - peaks[i]);
+        qInfo("the explosion at %d fell by at most %d in a millisecond", level, steepest);
+        QVERIFY2(steepest < level / 2, "the cue stopped with a click");
+
+        // Quiet from the fade until the cue after the unmuting, about 1500 ms in.
+        QVERIFY2(Quiet(levels.mid(end, 1450 / Window - end)), "a muted cue sounded, or came back");
+        QVERIFY2(last * Window > 1500, "the cue after unmuting did not sound");
     }
 
     // The server's loop plays on past its length, an effect cue of the game does not stop

@@ -153,7 +153,7 @@ private slots:
     }
 
     // A mission saved by one window comes back in the next, and is saved after the next
-    // command; a second copy of the game leaves the save alone.
+    // command; a second copy of the game leaves the save alone, and says so.
     void SavedMissionComesBack() {
         StartUp startUp;
         const QString save = startUp.Home.filePath(QStringLiteral("data/mission.sav"));
@@ -172,9 +172,10 @@ private slots:
             TForm1 second(otherRandom, startUp.Sound);
             second.KeepMissionIn(save);
             startUp.Show(second);
+            QTRY_VERIFY(startUp.BoxText.startsWith(
+                QStringLiteral("Another copy of Quorvex is running and keeps the mission")));
             second.Button5->click();
             QCOMPARE(ReadAll(save), saved);
-            QCOMPARE(startUp.BoxText, QString());
         }
         RSeededRandom laterRandom(3);
         TForm1 form(laterRandom, startUp.Sound);

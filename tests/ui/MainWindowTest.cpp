@@ -5,16 +5,22 @@
 #include "GameFixture.h"
 #include "RecordingSound.h"
 #include "ScreenFit.h"
+#include "SectorView.h"
 #include "TForm1.h"
+#include "TestFiles.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHash>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <optional>
 
@@ -725,6 +731,156 @@ private slots:
         QTest::keySequence(&form, newKey);
         QTRY_COMPARE(form.Game->Step, Steps::WaitingForCommand);
         QVERIFY(!form.Button5->isVisible());
+    }
+
+    // A click on the sector view, with no panel open, opens the panel that carries the order
+    // out, filled in; the player's "Enter" then carries it out. Hovering names the sector.
+    void ASectorClickFillsThePanelThatCarriesItOut() {
+        Window w;
+        RSectorView& view = *w.Form.PaintBox1;
+        const auto centreOf = [&view](int row, int col) {
+            return QPoint(view.width() * (2 * col - 1) / 16, view.height() * (2 * row - 1) / 16);
+        };
+        const auto tipAt = [&view](QPoint point) {
+            QHelpEvent hover(QEvent::ToolTip, point, view.mapToGlobal(point));
+            QCoreApplication::sendEvent(&view, &hover);
+            return QToolTip::text();
+        };
+        QCOMPARE(tipAt(centreOf(1, 2)), QStringLiteral("SECTOR 1,2: STAR"));
+        QCOMPARE(tipAt(centreOf(4, 4)), QStringLiteral("SECTOR 4,4: ORVANTE"));
+        QCOMPARE(tipAt(centreOf(5, 7)), QStringLiteral("SECTOR 5,7"));
+
+        w.Game.Gressiks[0] = GressikEntry{2, 6, 200};
+        w.Game.InsertAtSector(2, 6, QStringLiteral("+++"));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, centreOf(2, 6));
+        QTRY_VERIFY(!w.Form.Sliding());
+        QVERIFY(w.Form.Panel6->isVisible());
+        QCOMPARE(w.Form.LabeledEdit5->text(), QStringLiteral("2.000"));
+        // With a panel open a click changes nothing.
+        QTest::mouseClick(&view, Qt::LeftButton, {}, centreOf(6, 4));
+        QTRY_VERIFY(!w.Form.Sliding());
+        QVERIFY(w.Form.Panel6->isVisible() && !w.Form.Panel1->isVisible());
+        w.Press(w.Form.BitBtn4);
+        // Gone again, so that the move draws nothing for it.
+        w.Game.Gressiks[0].Energy = 0;
+        w.Game.InsertAtSector(2, 6, QStringLiteral("   "));
+
+        const QByteArray mission = w.Game.SavedMission();
+        QTest::mouseClick(&view, Qt::LeftButton, {}, centreOf(6, 4));
+        QTRY_VERIFY(!w.Form.Sliding());
+        QVERIFY(w.Form.Panel1->isVisible());
+        QCOMPARE(w.Form.LabeledEdit1->text(), QStringLiteral("7.000"));
+        QCOMPARE(w.Form.LabeledEdit2->text(), QStringLiteral("0.250"));
+        QCOMPARE(w.Game.SavedMission(), mission);
+        w.Random.Add({0.5}); // no device event on the way
+        w.Form.Button1->click();
+        QTRY_VERIFY(!w.Form.Sliding());
+        QCOMPARE(std::pair(w.Game.SectorRow, w.Game.SectorCol), std::pair(6, 4));
+    }
+
+    // A number clicked on a course dial goes into the course box beside it.
+    void TheCourseDialSetsTheCourse_data() {
+        QTest::addColumn<double>("x"); // share of the dial's width
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("course");
+        QTest::newRow("right") << 0.92 << 0.5 << "1";
+        QTest::newRow("up") << 0.5 << 0.1 << "3";
+        QTest::newRow("down and left") << 0.2 << 0.8 << "6";
+        QTest::newRow("down") << 0.5 << 0.9 << "7";
+        QTest::newRow("the centre") << 0.5 << 0.5 << "4.5";
+    }
+    void TheCourseDialSetsTheCourse() {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QString, course);
+        Window w;
+        for (auto [opener, dial, box] :
+             {std::tuple(w.Form.BitBtn1, w.Form.NavigationCourseDial, w.Form.LabeledEdit1),
+              std::tuple(w.Form.BitBtn4, w.Form.TorpedoCourseDial, w.Form.LabeledEdit5)}) {
+            w.Press(opener);
+            box->setText(QStringLiteral("4.5"));
+            QVERIFY(dial->isVisible());
+            QTest::mouseClick(dial, Qt::LeftButton, {},
+                              QPoint(int(dial->width() * x), int(dial->height() * y)));
+            QCOMPARE(box->text(), course);
+        }
+    }
+
+    // A new mission's library computer knows nothing of the last mission's galactic course.
+    void NewMissionEmptiesTheGalacticCourse() {
+        Window w;
+        w.Form.Edit1->setText(QStringLiteral("8"));
+        w.Form.Edit2->setText(QStringLiteral("1"));
+        w.Form.Label16->setText(QStringLiteral("FROM ORVANTE TO QUADRANT (8,1)"));
+        w.Game.AbandonMission();
+        w.Random.Add(QuietGalaxy().List());
+        w.Random.Add(QuietEntry());
+        w.Form.Button5->click();
+        QCOMPARE(w.Game.Step, Steps::WaitingForCommand);
+        for (const QString& text :
+             {w.Form.Edit1->text(), w.Form.Edit2->text(), w.Form.Label16->text()})
+            QCOMPARE(text, QString());
+    }
+
+    // During a mission the "new" keys offer to abandon it: yes removes its save and returns
+    // to the between-missions state with the career untouched, no changes nothing.
+    void TheNewKeysOfferToAbandonTheMission_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Ctrl+N, yes") << QKeySequence(QKeySequence::New) << true;
+        QTest::newRow("Ctrl+N, no") << QKeySequence(QKeySequence::New) << false;
+        QTest::newRow("Ctrl+Shift+N, yes")
+            << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N) << true;
+    }
+    void TheNewKeysOfferToAbandonTheMission() {
+        QFETCH(QKeySequence, keys);
+        QFETCH(bool, yes);
+        QTemporaryDir home;
+        const QString save = home.filePath(QStringLiteral("mission.sav"));
+        RGrowingDraws random{QuietGalaxy().List()};
+        random.Add(QuietEntry());
+        RRecordingSound sound;
+        TForm1 form(random, sound);
+        form.SlideStepMilliseconds = 0;
+        form.KeepMissionIn(save);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Button5->click();
+        form.BitBtn1->click();
+        QTRY_VERIFY(!form.Sliding());
+        const QByteArray saved = ReadAll(save);
+        QVERIFY(!saved.isEmpty());
+        const int played = form.Game->MissionsPlayed;
+
+        QString asked;
+        QTimer::singleShot(0, &form, [&] {
+            if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = question->text();
+                question->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+            }
+        });
+        QTest::keySequence(&form, keys);
+        QTRY_VERIFY(!form.Sliding());
+        QCOMPARE(asked, QStringLiteral("Abandon this mission?"));
+        QCOMPARE(form.BetweenMissions(), yes);
+        QCOMPARE(QFile::exists(save), !yes);
+        QCOMPARE(form.Panel1->isVisible(), !yes);
+        QCOMPARE(form.Game->MissionsPlayed, played);
+        if (!yes) {
+            QCOMPARE(ReadAll(save), saved);
+            QCOMPARE(form.Game->Step, Steps::WaitingForCommand);
+            return;
+        }
+        QVERIFY(!form.BitBtn1->isEnabled());
+        QCOMPARE(sound.Pokes.last(), SoundStates::Silence);
+        // The same key then starts the next mission.
+        random.Add(QuietGalaxy().List());
+        random.Add(QuietEntry());
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keySequence(&form, QKeySequence::New);
+        QTRY_COMPARE(form.Game->Step, Steps::WaitingForCommand);
     }
 
     // Tab goes through the controls as they lie: the command buttons left to right, then

@@ -9,6 +9,7 @@
 #include "TForm5.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
@@ -74,22 +75,73 @@ private slots:
         QVERIFY(w.Boxes.isEmpty());
     }
 
-    // The mute key works over the rating window, whose music is long.
-    void TheMuteKeyWorksOverTheRatingWindow() {
+    // The mute key and the speaker button work over the rating window, whose music is long:
+    // the button shows through a hole in the layer and takes the click there.
+    void MutingWorksOverTheRatingWindow_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("the key") << true;
+        QTest::newRow("a click on the button") << false;
+    }
+    void MutingWorksOverTheRatingWindow() {
+        QFETCH(bool, byKey);
         Window w;
         w.BoxCloser.stop();
         w.NewMission();
         QApplication::setActiveWindow(w.Form.get());
         QVERIFY(QTest::qWaitForWindowActive(w.Form.get()));
         bool mutedOverIt = false;
-        QTimer::singleShot(0, w.Form.get(), [&w, &mutedOverIt] {
-            QTest::keyClick(w.Form->windowHandle(), Qt::Key_M, Qt::AltModifier);
+        bool layerStayed = false;
+        QTimer::singleShot(0, w.Form.get(), [&] {
+            TForm1& form = *w.Form;
+            if (byKey) {
+                QTest::keyClick(form.windowHandle(), Qt::Key_M, Qt::AltModifier);
+            } else {
+                const QPoint button =
+                    form.SoundButton->mapTo(&form, form.SoundButton->rect().center());
+                QCOMPARE(form.childAt(button), form.SoundButton);
+                QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, button);
+            }
             mutedOverIt = w.Sound.CuesMuted;
-            w.Form->findChild<TForm5*>()->close();
+            auto* layer = form.findChild<TForm5*>();
+            layerStayed = layer->isVisible();
+            layer->close();
         });
         w.Form->ShowRatingWindow();
         QVERIFY(w.Sound.Played.contains(Cues::RatingMusic));
         QVERIFY(mutedOverIt);
+        QVERIFY(layerStayed);
+    }
+
+    // The mute key works in the game's other windows too: a question over the main window
+    // and the captain's log, which stay open.
+    void TheMuteKeyWorksInEveryWindow_data() {
+        QTest::addColumn<bool>("question");
+        QTest::newRow("a question") << true;
+        QTest::newRow("the captain's log") << false;
+    }
+    void TheMuteKeyWorksInEveryWindow() {
+        QFETCH(bool, question);
+        Window w;
+        w.BoxCloser.stop();
+        w.NewMission();
+        bool mutedOverIt = false;
+        bool stayedOpen = false;
+        QTimer::singleShot(0, w.Form.get(), [&] {
+            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_M,
+                            Qt::AltModifier);
+            mutedOverIt = w.Sound.CuesMuted;
+            stayedOpen = window->isVisible();
+            window->reject();
+        });
+        if (question)
+            w.Form->AskYesNo(QStringLiteral("WILL YOU AUTHORIZE THE REPAIR ORDER (Y/N)?"));
+        else
+            w.Form->SpeedButton1Click();
+        QVERIFY(mutedOverIt);
+        QVERIFY(stayedOpen);
+        QVERIFY(w.Form->SoundButton->isChecked());
     }
 
     // The choice outlives the window: the next game starts muted, and its first mission

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Quorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The sector view as a way to give orders: a click opens the panel that carries the order
+// out, filled in. Nothing runs until the player presses "Enter".
+#include "TForm1.h"
+
+void TForm1::PaintBox1Click(int row, int col) {
+    const auto panels = CommandPanels();
+    if (Sliding() || std::any_of(panels.begin(), panels.end(), [](const RCommandPanel& panel) {
+            return panel.Panel->isVisible();
+        }))
+        return;
+    const std::optional<RSectorOrder> order = Game->SectorOrder(row, col);
+    if (!order)
+        return;
+    const RCommandPanel& opened = panels[static_cast<std::size_t>(order->Panel)];
+    opened.Opener->click();
+    if (order->Panel == RCommandButton::Tor) {
+        LabeledEdit5->setText(order->Course);
+    } else {
+        LabeledEdit1->setText(order->Course);
+        LabeledEdit2->setText(order->Warp);
+    }
+    LabeledEdit1->selectAll();
+    LabeledEdit5->selectAll();
+}
