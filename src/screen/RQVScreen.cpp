@@ -275,14 +275,22 @@ void RQVScreen::paintEvent(QPaintEvent*) {
     if (const qreal ratio = DrawingRatio(*this); ratio != Ratio)
         DrawForRatio(ratio);
     QPainter painter(this);
+    // The layout rounds the widget's edges, which can leave it a device pixel larger than
+    // its picture: that strip shows the window behind it, not what a larger layout left
+    // there. It is a fraction of the widget's pixels at other densities, so it is filled
+    // from a little under the picture, which then paints over its own part.
+    constexpr qreal Under = 2;
+    const QSizeF picture = Composed.deviceIndependentSize();
+    if (picture.width() < width())
+        painter.fillRect(
+            QRectF(picture.width() - Under, 0, width() - picture.width() + Under, height()),
+            palette().window());
+    if (picture.height() < height())
+        painter.fillRect(
+            QRectF(0, picture.height() - Under, width(), height() - picture.height() + Under),
+            palette().window());
     if (!PaintInPlace(painter))
         painter.drawImage(0, 0, Picture());
-    // The layout rounds the widget's edges, which can leave it a pixel larger than its
-    // picture: that strip shows the window behind it, not what a larger layout left there.
-    const QRegion uncovered =
-        QRegion(rect()) - QRect(QPoint(0, 0), Composed.deviceIndependentSize().toSize());
-    for (const QRect& strip : uncovered)
-        painter.fillRect(strip, palette().window());
 }
 
 // Where the painter draws into an image of the screen's own pixel ratio, as it does into a

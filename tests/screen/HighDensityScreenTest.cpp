@@ -6,6 +6,7 @@
 // enlarged run at ratio 2.
 #include "ColouredGlyph.h"
 #include "DeviceDetail.h"
+#include "DrawingRatio.h"
 #include "GlyphPictures.h"
 #include "QtColour.h"
 #include "RQVScreen.h"
@@ -77,6 +78,8 @@ private slots:
     void cellsShowGlyphsDrawnAtTheDevicePitch_data() { AddGameScreens(); }
     void cellsShowGlyphsDrawnAtTheDevicePitch();
     void frameBandKeepsItsWidth();
+    void aScaledScreenPaintsEveryDevicePixel_data() { AddGameScreens(); }
+    void aScaledScreenPaintsEveryDevicePixel();
     void glyphsHaveDetailAtDevicePixels_data();
     void glyphsHaveDetailAtDevicePixels();
     void frameCornersHaveDetailAtDevicePixels();
@@ -104,6 +107,38 @@ void HighDensityScreenTest::pictureFillsTheDevicePixels() {
     painted.fill(Qt::magenta);
     screen.render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
     QCOMPARE(Plain(painted), Plain(picture));
+}
+
+// In a window shown at a scale of its own, the layout gives the screen its size in whole
+// pixels of the widget, which at a higher density can be a device pixel more than the
+// picture: that pixel too is painted, in the window's colour, and keeps nothing from before.
+void HighDensityScreenTest::aScaledScreenPaintsEveryDevicePixel() {
+    if (Ratio() < 1)
+        QSKIP("below ratio 1 a widget covers its last device pixels only in part");
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, dotScale);
+    QFETCH(int, rowGap);
+    for (const qreal scale : {1.0187, 0.8133, 1.37}) {
+        QWidget window;
+        SetDesignScale(window, scale);
+        RQVScreen scaled(&window, ScreenFont, columns, rows, dotScale, 0, rowGap);
+        const QSize designed = scaled.size();
+        scaled.resize(qRound(designed.width() * scale), qRound(designed.height() * scale));
+        Fill(scaled);
+        QImage painted((QSizeF(scaled.size()) * Ratio()).toSize(),
+                       QImage::Format_ARGB32_Premultiplied);
+        painted.setDevicePixelRatio(Ratio());
+        painted.fill(Qt::magenta);
+        scaled.render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                QVERIFY2(painted.pixel(x, y) != QColor(Qt::magenta).rgba(),
+                         qPrintable(QStringLiteral("scale %1: pixel %2,%3 unpainted")
+                                        .arg(scale)
+                                        .arg(x)
+                                        .arg(y)));
+    }
 }
 
 // Every cell, whatever its place: at fractional ratios the cells differ by a pixel in size
