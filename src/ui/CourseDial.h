@@ -18,14 +18,13 @@ public:
     // Told of the whole course the player clicked, 1 to 8.
     std::function<void(int course)> CourseChosen;
 
-    // The whole course whose number lies nearest to a point of the dial; 0 at its centre.
-    int CourseAt(QPointF point) const;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The whole course whose number lies nearest to a point of the dial; 0 at its centre.
+    int CourseAt(QPointF point) const;
     // Where the number of a whole course stands, and how far out its spoke reaches.
     QPointF NumberCentre(int course) const;
     double Radius() const;

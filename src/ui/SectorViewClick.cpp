@@ -5,6 +5,8 @@
 // out, filled in. Nothing runs until the player presses "Enter".
 #include "TForm1.h"
 
+#include <QLineEdit>
+
 void TForm1::PaintBox1Click(int row, int col) {
     const auto panels = CommandPanels();
     if (Sliding() || std::any_of(panels.begin(), panels.end(), [](const RCommandPanel& panel) {
@@ -22,6 +24,7 @@ void TForm1::PaintBox1Click(int row, int col) {
         LabeledEdit1->setText(order->Course);
         LabeledEdit2->setText(order->Warp);
     }
-    LabeledEdit1->selectAll();
-    LabeledEdit5->selectAll();
+    // Ready to be typed over, as when the panel opens with its own values.
+    if (auto* box = qobject_cast<QLineEdit*>(opened.FirstBox))
+        box->selectAll();
 }

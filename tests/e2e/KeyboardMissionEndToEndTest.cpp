@@ -7,12 +7,14 @@
 // and each key waits only until the window has acted on the one before.
 #include "Application.h"
 #include "DesktopSound.h"
+#include "SectorView.h"
 #include "TForm1.h"
 #include "TForm5.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -114,6 +116,73 @@ private slots:
         QVERIFY(ratingShown);
         const QDir records(Home.filePath("Documents/Quorvex"));
         QCOMPARE(records.entryList({"*_1400.txt"}).size(), 1);
+    }
+
+    // The keys and clicks a player meets first, from the X server at a player's pace: a
+    // click on the sector view fills the navigation panel, the mute key works over the
+    // captain's log, and the "new" key offers to abandon the mission, whose save then goes.
+    void TheNewKeysAndClicksInTheRealWindow() {
+        SetUpApplication(*qApp);
+        RSeededRandom random(167);
+        RDesktopSound sound(QStringLiteral(QUORVEX_GAME));
+        TForm1 form(random, sound);
+        const QString save = Home.filePath(QStringLiteral("mission.sav"));
+        form.KeepMissionIn(save);
+        ShowMainWindow(form);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString window = QString::number(form.winId());
+        Xdotool({"windowfocus", "--sync", window});
+        QTRY_VERIFY(form.isActiveWindow());
+        const bool mutedBefore = form.Muted;
+
+        Xdotool({"key", "--delay", "30", "ctrl+n"});
+        QTRY_COMPARE(form.Game->Step, Steps::WaitingForCommand);
+        QVERIFY(QFile::exists(save));
+        const int played = form.Game->MissionsPlayed;
+
+        // The sector left of the ship, or right of it at the left edge: a move there.
+        const int col = form.Game->SectorCol == 1 ? 2 : form.Game->SectorCol - 1;
+        const std::optional<RSectorOrder> order = form.Game->SectorOrder(form.Game->SectorRow, col);
+        QVERIFY(order);
+        const RSectorView& view = *form.PaintBox1;
+        const QPoint sector =
+            view.mapTo(&form, QPoint(view.width() * (2 * col - 1) / 16,
+                                     view.height() * (2 * form.Game->SectorRow - 1) / 16));
+        Xdotool({"mousemove", "--window", window, QString::number(sector.x()),
+                 QString::number(sector.y())});
+        Xdotool({"click", "1"});
+        QTRY_VERIFY(form.Panel1->isVisible() && !form.Sliding());
+        QCOMPARE(form.LabeledEdit1->text(), order->Course);
+        QCOMPARE(form.LabeledEdit2->text(), order->Warp);
+        Xdotool({"key", "--delay", "30", "Escape"});
+        QTRY_VERIFY(!form.Panel1->isVisible() && !form.Sliding());
+
+        // Over the captain's log, a window of its own whose loop runs until it closes: the
+        // keys come from a process of their own meanwhile.
+        bool mutedOverTheLog = false;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            if (QApplication::activeModalWidget() && form.Muted != mutedBefore)
+                mutedOverTheLog = true;
+        });
+        watcher.start(5);
+        QVERIFY(QProcess::startDetached(QStringLiteral("xdotool"),
+                                        {"key", "--delay", "30", "alt+l", "sleep", "1", "key",
+                                         "--delay", "30", "alt+m", "sleep", "1", "key", "--delay",
+                                         "30", "Escape"}));
+        QTRY_VERIFY_WITH_TIMEOUT(mutedOverTheLog && !QApplication::activeModalWidget(), 10000);
+        // Without a window manager nothing gives the main window the keys back.
+        Xdotool({"windowfocus", "--sync", window});
+        QTRY_VERIFY(form.isActiveWindow());
+        form.SoundButton->setChecked(mutedBefore);
+
+        // The question, answered with Return: its default, yes.
+        QVERIFY(QProcess::startDetached(
+            QStringLiteral("xdotool"),
+            {"key", "--delay", "30", "ctrl+n", "sleep", "1", "key", "--delay", "30", "Return"}));
+        QTRY_VERIFY_WITH_TIMEOUT(form.BetweenMissions(), 10000);
+        QVERIFY(!QFile::exists(save));
+        QCOMPARE(form.Game->MissionsPlayed, played);
     }
 };
 

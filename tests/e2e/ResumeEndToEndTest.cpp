@@ -59,6 +59,11 @@ public:
         Window = GameWindow(Process.processId());
     }
     ~RGame() {
+        // What the game said of itself tells whether it ended or crashed before a failure.
+        if (QTest::currentTestFailed())
+            qWarning("the game (%s) said: %s",
+                     Process.state() == QProcess::NotRunning ? "ended" : "running",
+                     Process.readAllStandardError().constData());
         if (Process.state() != QProcess::NotRunning) {
             Process.kill();
             Process.waitForFinished();
@@ -67,9 +72,7 @@ public:
     QProcess Process;
     QString Window;
 
-    bool Close() {
-        return CloseGameAsTheDesktopDoes(Process, Window.toUInt()).isEmpty();
-    }
+    bool Close() { return CloseGameAsTheDesktopDoes(Process, Window.toUInt()).isEmpty(); }
 };
 
 // One command: shields set to what the panel offers.
