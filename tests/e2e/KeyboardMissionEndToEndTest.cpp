@@ -118,9 +118,10 @@ private slots:
         QCOMPARE(records.entryList({"*_1400.txt"}).size(), 1);
     }
 
-    // The keys and clicks a player meets first, from the X server at a player's pace: a
-    // click on the sector view fills the navigation panel, the mute key works over the
-    // captain's log, and the "new" key offers to abandon the mission, whose save then goes.
+    // The keys and clicks a player meets first, from the X server at a player's pace: an
+    // order typed while its panel slides open, a click on the sector view that fills the
+    // navigation panel, the mute key over the captain's log, the "new" key that offers to
+    // abandon the mission, whose save then goes, and F1 at every press.
     void TheNewKeysAndClicksInTheRealWindow() {
         SetUpApplication(*qApp);
         RSeededRandom random(167);
@@ -139,6 +140,13 @@ private slots:
         QTRY_COMPARE(form.Game->Step, Steps::WaitingForCommand);
         QVERIFY(QFile::exists(save));
         const int played = form.Game->MissionsPlayed;
+
+        // A fast typist's order, typed in full while its panel still slides open.
+        Xdotool({"key", "--delay", "20", "alt+s"});
+        Xdotool({"type", "--delay", "20", "1200"});
+        Xdotool({"key", "--delay", "20", "Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(form.Game->Shields == 1200 && !form.Sliding(), 10000);
+        QVERIFY(!form.Panel4->isVisible());
 
         // The sector left of the ship, or right of it at the left edge: a move there.
         const int col = form.Game->SectorCol == 1 ? 2 : form.Game->SectorCol - 1;
@@ -183,6 +191,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(form.BetweenMissions(), 10000);
         QVERIFY(!QFile::exists(save));
         QCOMPARE(form.Game->MissionsPlayed, played);
+
+        // F1 turns a page of the instructions at every press.
+        Xdotool({"windowfocus", "--sync", window});
+        Xdotool({"key", "--delay", "40", "F1", "F1"});
+        QTRY_COMPARE(form.InstructionPage, 2);
     }
 };
 
