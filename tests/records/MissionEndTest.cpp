@@ -48,6 +48,20 @@ struct EndingMission : QuietMission {
     }
 };
 
+// An ending mission whose records go to a folder of its own, with the sound states sent
+// from here on.
+struct RecordedMission : EndingMission {
+    QTemporaryDir Folder;
+    RCareerRecord Career{Folder.path() + u'/'};
+
+    RecordedMission() {
+        Game.MessageScreen = &Host.Message;
+        Game.DocumentsFolder = Folder.path() + u'/';
+        Host.Career = &Career;
+        Host.SoundStates.clear();
+    }
+};
+
 struct Career {
     int Played, Won, Best, Gold, Silver, Bronze, Total;
     bool operator==(const Career&) const = default;
@@ -199,14 +213,9 @@ private slots:
     // The files are written after the ending was reported and counted, the sound stops
     // before them, and the career summary replaces the ending on the message screen.
     void SavesTheCountedMissionAndShowsTheCareer() {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        EndingMission f;
-        f.Game.MessageScreen = &f.Host.Message;
-        f.Game.DocumentsFolder = folder.path() + u'/';
-        RCareerRecord career(f.Game.DocumentsFolder);
-        f.Host.Career = &career;
-        f.Host.SoundStates.clear();
+        RecordedMission f;
+        QVERIFY(f.Folder.isValid());
+        const QTemporaryDir& folder = f.Folder;
         f.Win(15, 3000, 3012.5);
 
         QCOMPARE(f.Host.SoundStates, QList<int>{-1});
@@ -247,21 +256,15 @@ private slots:
     // An abandoned mission writes nothing and counts nothing: only the sound stops and the
     // window returns to its between-missions state.
     void AbandonedMissionLeavesTheCareerAlone() {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        EndingMission f;
-        f.Game.MessageScreen = &f.Host.Message;
-        f.Game.DocumentsFolder = folder.path() + u'/';
-        RCareerRecord career(f.Game.DocumentsFolder);
-        f.Host.Career = &career;
+        RecordedMission f;
+        QVERIFY(f.Folder.isValid());
         SetCareer(f.Game, {4, 2, 1012, 1, 0, 1, 1857});
-        f.Host.SoundStates.clear();
         const qsizetype lines = f.Lines.size();
         f.Game.AbandonMission();
 
         QCOMPARE(f.LinesFrom(lines), QStringList());
         QCOMPARE(CareerOf(f.Game), (Career{4, 2, 1012, 1, 0, 1, 1857}));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(f.Folder.path()).entryList(QDir::Files), QStringList());
         QCOMPARE(f.Host.SoundStates, QList<int>{-1});
         QCOMPARE(f.Host.RatingWindowsShown, 0);
         QVERIFY(f.Game.Step < 0);
