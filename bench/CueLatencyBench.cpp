@@ -9,7 +9,7 @@
 //
 //   cue_latency_bench [--busy]
 //
-// --busy times it with a busy loop on every core.
+// --busy times it with a busy loop on every core but one.
 #include "BusyMachine.h"
 #include "CuePlayer.h"
 #include "Median.h"

@@ -156,17 +156,21 @@ private slots:
             QCOMPARE(form.Game->Shields, 300.0);
 
             // The rating layer covers the window exactly, and the window shows through it.
+            // The panel has slid shut first, and the layer is looked at until it has shown:
+            // each step of a slide under it draws the whole window again, which takes long in
+            // a build with sanitizers.
+            QTRY_VERIFY_WITH_TIMEOUT(!form.Sliding(), 10000);
             QTest::qWait(500);
             const QImage before = Output();
             TForm5 layer(*form.Game, sound.Cues(), form);
             layer.show();
             layer.Timer1->stop();
             QCOMPARE(layer.geometry(), form.rect());
-            QTest::qWait(1000);
             if (!before.isNull()) {
-                const double share = DarkenedShareOfWhite(before, Output());
+                double share = 0;
+                QTRY_VERIFY_WITH_TIMEOUT((share = DarkenedShareOfWhite(before, Output())) > 0.9,
+                                         10000);
                 qInfo("%.0f %% of the window's white pixels show through the layer", share * 100);
-                QVERIFY(share > 0.9);
             }
             layer.close();
 

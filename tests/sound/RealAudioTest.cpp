@@ -152,8 +152,8 @@ private slots:
         QVERIFY2(std::abs(heard - made) <= 0.003, qPrintable(QString::number(heard)));
     }
 
-    // On a machine busy on every core, neither process's stream runs dry in the middle of
-    // a sound: a loop, or an effect that starts the stream again after quiet.
+    // On a machine busy on every core but one, neither process's stream runs dry in the
+    // middle of a sound: a loop, or an effect that starts the stream again after quiet.
     void NoGapOpensUnderLoad_data() {
         QTest::addColumn<bool>("inTheServer");
         QTest::addColumn<int>("cue");
