@@ -19,7 +19,9 @@ QByteArray PokeMessage(const QString& item, int state) {
 }
 
 std::optional<int> PokedState(const QByteArray& data) {
-    static const QRegularExpression wholeNumber(QStringLiteral("^-?[0-9]{1,10}$"));
+    // Anchored at the very end: "$" would also take a number followed by a line feed.
+    static const QRegularExpression wholeNumber(
+        QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]{1,10}")));
     if (!wholeNumber.match(QString::fromLatin1(data)).hasMatch())
         return std::nullopt;
     bool ok = false;

@@ -64,8 +64,14 @@ QRect RoomOn(const QScreen& screen) {
 namespace {
 
 // Whether a screen holds the window at place with its frame. A Wayland client does not
-// know where its window lies, only how large it is.
+// know where its window lies, only how large it is. A place from a damaged settings file
+// may reach to the ends of an int, where adding the frame would overflow: no screen is
+// that far out.
 bool FitsAScreen(const QRect& place, const QMargins& frame) {
+    constexpr int Farthest = 1 << 20;
+    for (const int edge : {place.left(), place.top(), place.right(), place.bottom()})
+        if (edge <= -Farthest || edge >= Farthest)
+            return false;
     const QRect framed = place.marginsAdded(frame);
     const QList<QScreen*> screens = QGuiApplication::screens();
     return std::any_of(screens.begin(), screens.end(), [&framed](const QScreen* screen) {

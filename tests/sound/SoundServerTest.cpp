@@ -130,6 +130,7 @@ private slots:
         QTest::newRow("empty") << QByteArray() << INT_MIN;
         QTest::newRow("plus sign") << QByteArray("+1") << INT_MIN;
         QTest::newRow("blank") << QByteArray(" 1") << INT_MIN;
+        QTest::newRow("line feed after it") << QByteArray("2\n") << INT_MIN;
         QTest::newRow("fraction") << QByteArray("1.5") << INT_MIN;
         QTest::newRow("too large") << QByteArray("9999999999") << INT_MIN;
         QTest::newRow("letters") << QByteArray("red") << INT_MIN;

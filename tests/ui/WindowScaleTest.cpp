@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -193,6 +194,23 @@ private slots:
             << fits << (Qt::WindowMaximized | Qt::WindowFullScreen) << true;
         QTest::newRow("larger than the screen now")
             << QRect(0, 0, 1500, 1090) << Qt::WindowStates() << false;
+    }
+
+    // A place as far out as an int reaches, from a damaged settings file, is not used, and
+    // nothing overflows on the way (the sanitizers' build would stop).
+    void AFarOffPlaceIsNotUsed() {
+        QSettings settings(QStringLiteral("Quorvex"), QStringLiteral("Quorvex"));
+        settings.clear();
+        settings.setValue(QStringLiteral("window/place"),
+                          QRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX));
+        settings.sync();
+        RGrowingDraws random{QuietGalaxy().List()};
+        RRecordingSound sound;
+        TForm1 form(random, sound);
+        ShowMainWindow(form);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QSize available = form.screen()->availableGeometry().size();
+        QCOMPARE(form.size(), LargestFit(available, form.windowHandle()->frameMargins()));
     }
     void TheWindowComesBackAsItWasLeft() {
         QFETCH(QRect, left);
