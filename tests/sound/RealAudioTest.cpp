@@ -163,6 +163,12 @@ private slots:
         QTest::newRow("the server's loop") << true << Cues::ShipHumLoop << 5000;
     }
     void NoGapOpensUnderLoad() {
+#ifdef QUORVEX_SANITIZED
+        // The sanitizers slow every instruction of the audio threads several times over: on
+        // a loaded machine of two cores that alone ran the stream dry now and then. Gaps
+        // under load are measured in the normal build, as players run it.
+        QSKIP("timing under load is measured in the build without sanitizers");
+#endif
         QFETCH(bool, inTheServer);
         QFETCH(int, cue);
         QFETCH(int, soundingMilliseconds);
