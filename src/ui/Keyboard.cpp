@@ -79,9 +79,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const auto panels = CommandPanels();
-    const bool anyOpen = std::any_of(panels.begin(), panels.end(), [](const RCommandPanel& panel) {
-        return panel.Panel->isVisible();
-    });
+    const bool anyOpen = AnyPanelShown();
     if (escape && !anyOpen && isFullScreen()) {
         LeaveFullScreen(*this);
         return;

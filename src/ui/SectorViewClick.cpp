@@ -8,15 +8,12 @@
 #include <QLineEdit>
 
 void TForm1::PaintBox1Click(int row, int col) {
-    const auto panels = CommandPanels();
-    if (Sliding() || std::any_of(panels.begin(), panels.end(), [](const RCommandPanel& panel) {
-            return panel.Panel->isVisible();
-        }))
+    if (Sliding() || AnyPanelShown())
         return;
     const std::optional<RSectorOrder> order = Game->SectorOrder(row, col);
     if (!order)
         return;
-    const RCommandPanel& opened = panels[static_cast<std::size_t>(order->Panel)];
+    const RCommandPanel opened = CommandPanels()[static_cast<std::size_t>(order->Panel)];
     opened.Opener->click();
     if (order->Panel == RCommandButton::Tor) {
         LabeledEdit5->setText(order->Course);

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 void TForm1::BitBtn1Click() {
     TogglePanel(Panel1, &TForm1::FillNavigationPanel);
 }
@@ -123,6 +125,12 @@ void TForm1::Button3Click() {
 void TForm1::Button4Click() {
     if (PanelOpen(Panel6) && Game->TorpedoEnter(LabeledEdit5->text()))
         KeepMission();
+}
+
+bool TForm1::AnyPanelShown() const {
+    const auto panels = CommandPanels();
+    return std::any_of(panels.begin(), panels.end(),
+                       [](const RCommandPanel& panel) { return panel.Panel->isVisible(); });
 }
 
 bool TForm1::PanelOpen(const QWidget* panel) const {

@@ -232,6 +232,8 @@ private:
     void ReplaceTorpedoRows(const QStringList& rows);
     void Slide(QWidget* panel);
     bool PanelSliding(const QWidget* panel) const;
+    // Whether a command panel shows, open or sliding.
+    bool AnyPanelShown() const;
     // Shown, and not sliding: the panel's "Enter" may run its command.
     bool PanelOpen(const QWidget* panel) const;
     void StopSlides();
